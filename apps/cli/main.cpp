@@ -1,0 +1,3 @@
+#include <cstdio>
+
+int main() { std::puts("velmora-cli"); return 0; }
