@@ -1,0 +1,50 @@
+#pragma once
+
+#include <ostream>
+
+#include "engine/math/Vec3.h"
+
+namespace engine {
+
+// Unit quaternion; rotations are right-handed (+90 degrees about z turns +x into +y).
+struct Quat {
+  float x = 0, y = 0, z = 0, w = 1;
+
+  static constexpr Quat Identity() { return {}; }
+};
+
+// (a * b) applies b first, then a.
+Quat operator*(Quat a, Quat b);
+Vec3 operator*(Quat rotation, Vec3 v);
+// Component-wise: q and -q describe the same rotation but compare unequal; use Angle for that.
+constexpr bool operator==(Quat a, Quat b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+constexpr bool operator!=(Quat a, Quat b) { return !(a == b); }
+
+Quat Inverse(Quat q);
+// A zero quaternion becomes Identity.
+Quat Normalized(Quat q);
+constexpr float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+
+// A zero axis gives Identity.
+Quat AngleAxis(float degrees, Vec3 axis);
+Quat RotationZ(float degrees);
+// Heading of the rotated +x axis in the x/y plane, in (-180, 180].
+float ZAngle(Quat q);
+
+// Maps local +z onto forward and keeps local +y as close to up as possible. A zero forward
+// gives Identity; when forward is parallel to up the shortest rotation from +z is used.
+Quat LookRotation(Vec3 forward, Vec3 up = Vec3::Up());
+// Shortest rotation; for opposite vectors a half turn about some perpendicular axis.
+Quat FromToRotation(Vec3 from, Vec3 to);
+// Rotation angle between the two orientations, in [0, 180].
+float Angle(Quat a, Quat b);
+// Returns `to` itself once it is within maxDegrees; a negative limit does not move.
+Quat RotateTowards(Quat from, Quat to, float maxDegrees);
+// t is clamped to [0, 1]; always takes the shorter way round.
+Quat Slerp(Quat a, Quat b, float t);
+
+std::ostream& operator<<(std::ostream& out, Quat q);
+
+}  // namespace engine
