@@ -1,0 +1,373 @@
+#include "engine/content/ContentLoader.h"
+
+#include "engine/content/ResourceStore.h"
+#include "engine/core/Engine.h"
+#include "engine/reflect/FieldCodec.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <deque>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct Document {
+    std::string file;  // relative to the content directory, for messages
+    json root;
+    std::vector<GameObject*> roots;  // objects built from it
+    bool isScene = false;
+};
+
+// An object description and what was built from it, kept until the fields are read.
+struct PendingObject {
+    const json* description;
+    std::string pointer;
+    GameObject* object;
+    Document* document;
+};
+
+struct PendingAsset {
+    std::shared_ptr<Asset> asset;
+    Document* document;
+};
+
+const std::vector<std::string_view> kObjectKeys = {"name", "layer", "active", "position", "rotation", "scale",
+                                                  "survivesSceneLoads", "components", "children"};
+
+class Loader final : public ReferenceResolver {
+public:
+    Loader(Engine& engine, fs::path directory) : engine_(engine), directory_(std::move(directory)) {}
+
+    std::vector<ContentError> Run() {
+        if (!fs::is_directory(directory_)) {
+            errors_.push_back({directory_.string(), "", "expected a content directory"});
+            return errors_;
+        }
+        LoadSettings();
+        for (Document& document : ReadAll("templates")) BuildTemplate(document);
+        for (Document& document : ReadAll("assets")) BuildAsset(document);
+        for (Document& document : ReadAll("scenes")) BuildScene(document);
+        for (PendingAsset& pending : assets_) ReadAssetFields(pending);
+        for (PendingObject& pending : objects_) ReadObjectFields(pending);
+        return errors_;
+    }
+
+    GameObject* FindByPath(std::string_view path) const override {
+        if (!current_) return nullptr;
+        if (!current_->isScene) {
+            Transform* found = current_->roots.front()->GetTransform().Find(path);
+            return found ? &found->GetGameObject() : nullptr;
+        }
+        const std::size_t slash = path.find('/');
+        const std::string_view rootName = path.substr(0, slash);
+        for (GameObject* root : current_->roots) {
+            if (root->GetName() != rootName) continue;
+            if (slash == std::string_view::npos) return root;
+            if (Transform* found = root->GetTransform().Find(path.substr(slash + 1))) return &found->GetGameObject();
+        }
+        return nullptr;
+    }
+    GameObject* FindTemplate(std::string_view name) const override { return engine_.Resources().FindTemplate(name); }
+    std::shared_ptr<TrackedObject> FindAsset(std::string_view name) const override {
+        return engine_.Resources().FindAsset(name);
+    }
+
+private:
+    void Error(const std::string& file, const std::string& pointer, std::string message) {
+        errors_.push_back({file, pointer, std::move(message)});
+    }
+
+    std::optional<json> Parse(const fs::path& path, const std::string& file) {
+        std::ifstream in(path);
+        if (!in) {
+            Error(file, "", "expected a readable file");
+            return std::nullopt;
+        }
+        try {
+            return json::parse(in);
+        } catch (const json::parse_error& failure) {
+            Error(file, "", std::string("expected valid JSON: ") + failure.what());
+            return std::nullopt;
+        }
+    }
+
+    // Sorted by path so that loading never depends on directory order.
+    std::vector<Document>& ReadAll(const std::string& folder) {
+        auto& documents = documents_.emplace_back();
+        const fs::path root = directory_ / folder;
+        if (!fs::is_directory(root)) return documents;
+        std::vector<fs::path> paths;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".json") paths.push_back(entry.path());
+        }
+        std::sort(paths.begin(), paths.end());
+        for (const fs::path& path : paths) {
+            const std::string file = fs::relative(path, directory_).generic_string();
+            if (auto parsed = Parse(path, file)) documents.push_back({file, std::move(*parsed), {}});
+        }
+        return documents;
+    }
+
+    void LoadSettings() {
+        const fs::path path = directory_ / "project.json";
+        if (!fs::exists(path)) return Error("project.json", "", "expected the project settings file");
+        const auto parsed = Parse(path, "project.json");
+        if (!parsed) return;
+        ProjectSettings settings;
+        ReadSettings(*parsed, settings);
+        engine_.ApplySettings(std::move(settings));
+        CheckLayerCollisions();
+    }
+
+    void ReadSettings(const json& root, ProjectSettings& settings) {
+        const std::string file = "project.json";
+        if (!root.is_object()) return Error(file, "", "expected an object of settings");
+        for (const auto& [key, value] : root.items()) {
+            const std::string pointer = "/" + key;
+            if (key == "fixedTimestep") {
+                if (!value.is_number() || value.get<double>() <= 0) Error(file, pointer, "expected a positive number of seconds");
+                else settings.fixedTimestep = value.get<double>();
+            } else if (key == "layers") {
+                if (!value.is_array() || value.empty() || value.size() > ProjectSettings::kLayerCount ||
+                    !std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_string(); }))
+                    Error(file, pointer, "expected an array of 1 to 32 layer names");
+                else settings.layers = value.get<std::vector<std::string>>();
+            } else if (key == "layerCollisions") {
+                ReadLayerCollisions(value, settings, file, pointer);
+            } else if (key == "referenceResolution") {
+                if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+                    Error(file, pointer, "expected [width, height]");
+                else settings.referenceResolution = {value[0].get<float>(), value[1].get<float>()};
+            } else if (key == "firstScene") {
+                if (!value.is_string()) Error(file, pointer, "expected a scene name");
+                else settings.firstScene = value.get<std::string>();
+            } else if (key == "randomSeed") {
+                if (!value.is_number_unsigned()) Error(file, pointer, "expected a non-negative integer");
+                else settings.randomSeed = value.get<std::uint64_t>();
+            } else {
+                Error(file, pointer, "unknown setting");
+            }
+        }
+    }
+
+    void ReadLayerCollisions(const json& value, ProjectSettings& settings, const std::string& file, const std::string& pointer) {
+        if (!value.is_array()) return Error(file, pointer, "expected an array of [layer, layer] pairs");
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const json& pair = value[i];
+            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
+                Error(file, JsonPointerChild(pointer, i), "expected a pair of layer names [layer, layer]");
+                continue;
+            }
+            settings.layerCollisions.emplace_back(pair[0].get<std::string>(), pair[1].get<std::string>());
+        }
+        layerCollisionsPointer_ = pointer;
+    }
+
+    void CheckLayerCollisions() {
+        const ProjectSettings& settings = engine_.Settings();
+        for (std::size_t i = 0; i < settings.layerCollisions.size(); ++i) {
+            for (const std::string& layer : {settings.layerCollisions[i].first, settings.layerCollisions[i].second}) {
+                if (!settings.LayerIndex(layer))
+                    Error("project.json", JsonPointerChild(layerCollisionsPointer_, i), "expected a layer name, no layer '" + layer + "'");
+            }
+        }
+    }
+
+    static std::string NameOf(const Document& document) {
+        return fs::path(document.file).stem().string();
+    }
+
+    void BuildTemplate(Document& document) {
+        const std::string name = document.root.is_object() && document.root.value("name", json()).is_string()
+                                     ? document.root["name"].get<std::string>()
+                                     : NameOf(document);
+        if (engine_.Resources().FindTemplate(name)) {
+            return Error(document.file, "/name", "expected a unique template name, '" + name + "' is taken");
+        }
+        GameObject* root = BuildObject(document.root, "", nullptr, document);
+        if (!root) return;
+        document.roots.push_back(root);
+        engine_.Resources().AddTemplate(name, *root);
+    }
+
+    void BuildScene(Document& document) {
+        const json& root = document.root;
+        if (!root.is_object()) return Error(document.file, "", "expected a scene object {\"name\": ..., \"objects\": [...]}");
+        for (const auto& [key, value] : root.items()) {
+            if (key != "name" && key != "objects") Error(document.file, "/" + key, "unknown member of a scene");
+        }
+        const std::string name = root.value("name", json()).is_string() ? root["name"].get<std::string>() : NameOf(document);
+        const auto objects = root.find("objects");
+        if (objects == root.end() || !objects->is_array()) {
+            return Error(document.file, "/objects", "expected an array of objects");
+        }
+        document.isScene = true;
+        SceneDescription scene{name, {}};
+        for (std::size_t i = 0; i < objects->size(); ++i) {
+            if (GameObject* object = BuildObject((*objects)[i], JsonPointerChild("/objects", i), nullptr, document))
+                scene.roots.push_back(object);
+        }
+        document.roots = scene.roots;
+        engine_.Resources().AddScene(std::move(scene));
+    }
+
+    GameObject* BuildObject(const json& description, const std::string& pointer, Transform* parent, Document& document) {
+        if (!description.is_object()) {
+            Error(document.file, pointer, std::string("expected an object description, found ") + JsonTypeName(description));
+            return nullptr;
+        }
+        const std::string name = description.value("name", json("Object")).is_string() ? description.value("name", "Object") : "Object";
+        GameObject& object = engine_.Resources().Prototypes().NewObject(name, parent);
+        objects_.push_back({&description, pointer, &object, &document});
+        if (const auto components = description.find("components"); components != description.end()) {
+            if (!components->is_array()) {
+                Error(document.file, pointer + "/components", "expected an array of components");
+            } else {
+                for (std::size_t i = 0; i < components->size(); ++i) {
+                    AddComponentFrom((*components)[i], JsonPointerChild(pointer + "/components", i), object, document);
+                }
+            }
+        }
+        if (const auto children = description.find("children"); children != description.end()) {
+            if (!children->is_array()) {
+                Error(document.file, pointer + "/children", "expected an array of objects");
+            } else {
+                for (std::size_t i = 0; i < children->size(); ++i) {
+                    BuildObject((*children)[i], JsonPointerChild(pointer + "/children", i), &object.GetTransform(), document);
+                }
+            }
+        }
+        return &object;
+    }
+
+    void AddComponentFrom(const json& description, const std::string& pointer, GameObject& object, Document& document) {
+        if (!description.is_object() || !description.contains("type") || !description["type"].is_string()) {
+            return Error(document.file, pointer, "expected a component {\"type\": ..., fields}");
+        }
+        const std::string typeName = description["type"].get<std::string>();
+        const TypeInfo* type = engine_.Types().FindByName(typeName);
+        if (!type || type->kind != TypeKind::Component || !type->create) {
+            return Error(document.file, pointer + "/type", "expected a component type, '" + typeName + "' is not one");
+        }
+        if (type == &engine_.Types().Get<Transform>()) {
+            return Error(document.file, pointer + "/type", "expected a component type; the transform is set by position, rotation and scale");
+        }
+        object.AddComponent(*type);
+    }
+
+    void ReadObjectFields(const PendingObject& pending) {
+        current_ = pending.document;
+        ReadContext context(engine_.Types(), *this, pending.document->file, errors_);
+        const json& description = *pending.description;
+        GameObject& object = *pending.object;
+        for (const auto& [key, value] : description.items()) {
+            if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end()) {
+                context.Error(JsonPointerChild(pending.pointer, key), "unknown member of an object description");
+            }
+        }
+        ReadPlacement(description, object, context, pending.pointer);
+        std::size_t index = 1;  // the transform comes first
+        const auto components = description.find("components");
+        if (components == description.end() || !components->is_array()) return;
+        for (std::size_t i = 0; i < components->size(); ++i) {
+            const json& component = (*components)[i];
+            const TypeInfo* type = component.is_object() && component.value("type", json()).is_string()
+                                       ? engine_.Types().FindByName(component["type"].get<std::string>())
+                                       : nullptr;
+            if (!type || index >= object.Components().size() || &object.Components()[index]->GetType() != type) continue;
+            ReadFields(component, *type, object.Components()[index].get(), nullptr, {"type"}, context,
+                       JsonPointerChild(pending.pointer + "/components", i));
+            ++index;
+        }
+    }
+
+    void ReadPlacement(const json& description, GameObject& object, ReadContext& context, const std::string& pointer) {
+        if (const auto value = description.find("name"); value != description.end() && !value->is_string())
+            context.Error(pointer + "/name", "expected a string");
+        if (const auto value = description.find("active"); value != description.end()) {
+            bool active = true;
+            FieldCodec<bool>::Read(*value, active, context, pointer + "/active");
+            object.SetActive(active);
+        }
+        if (const auto value = description.find("survivesSceneLoads"); value != description.end()) {
+            bool survives = false;
+            FieldCodec<bool>::Read(*value, survives, context, pointer + "/survivesSceneLoads");
+            object.SetSurvivesSceneLoads(survives);
+        }
+        if (const auto value = description.find("layer"); value != description.end()) {
+            const auto layer = value->is_string() ? engine_.Settings().LayerIndex(value->get<std::string>()) : std::nullopt;
+            if (layer) object.SetLayer(*layer);
+            else context.Error(pointer + "/layer", "expected a layer name from the project settings, found " + value->dump());
+        }
+        Transform& transform = object.GetTransform();
+        if (const auto value = description.find("position"); value != description.end()) {
+            Vec3 position;
+            FieldCodec<Vec3>::Read(*value, position, context, pointer + "/position");
+            transform.SetLocalPosition(position);
+        }
+        if (const auto value = description.find("rotation"); value != description.end()) {
+            Quat rotation;
+            FieldCodec<Quat>::Read(*value, rotation, context, pointer + "/rotation");
+            transform.SetLocalRotation(rotation);
+        }
+        if (const auto value = description.find("scale"); value != description.end()) {
+            Vec3 scale{1, 1, 1};
+            if (value->is_number()) scale = {value->get<float>(), value->get<float>(), value->get<float>()};
+            else FieldCodec<Vec3>::Read(*value, scale, context, pointer + "/scale");
+            transform.SetLocalScale(scale);
+        }
+    }
+
+    void BuildAsset(Document& document) {
+        const json& root = document.root;
+        if (!root.is_object() || !root.contains("kind") || !root["kind"].is_string()) {
+            return Error(document.file, "/kind", "expected the asset's kind as a string");
+        }
+        const std::string kind = root["kind"].get<std::string>();
+        const TypeInfo* type = engine_.Types().FindAssetKind(kind);
+        if (!type) type = engine_.Types().FindByName(kind);
+        if (!type || type->kind != TypeKind::Asset || !type->create) {
+            return Error(document.file, "/kind", "expected an asset kind, '" + kind + "' is not one");
+        }
+        const std::string name = root.value("name", json()).is_string() ? root["name"].get<std::string>() : NameOf(document);
+        if (engine_.Resources().FindAsset(name)) {
+            return Error(document.file, "/name", "expected a unique asset name, '" + name + "' is taken");
+        }
+        auto created = type->create();
+        std::shared_ptr<Asset> asset(dynamic_cast<Asset*>(created.release()));
+        asset->SetName(name);
+        engine_.Resources().AddAsset(name, asset);
+        assets_.push_back({asset, &document});
+    }
+
+    void ReadAssetFields(const PendingAsset& pending) {
+        current_ = nullptr;
+        ReadContext context(engine_.Types(), *this, pending.document->file, errors_);
+        const TypeInfo* type = engine_.Types().Find(typeid(*pending.asset));
+        ReadFields(pending.document->root, *type, pending.asset.get(), nullptr, {"kind", "name"}, context, "");
+    }
+
+    Engine& engine_;
+    fs::path directory_;
+    std::vector<ContentError> errors_;
+    std::deque<std::vector<Document>> documents_;  // stable: objects point at their documents
+    std::vector<PendingObject> objects_;
+    std::vector<PendingAsset> assets_;
+    const Document* current_ = nullptr;
+    std::string layerCollisionsPointer_;
+};
+
+}  // namespace
+
+std::vector<ContentError> LoadContent(Engine& engine, const std::filesystem::path& directory) {
+    return Loader(engine, directory).Run();
+}
+
+}  // namespace engine

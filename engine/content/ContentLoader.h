@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/content/ContentError.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+// Loads a content directory into an engine:
+//   project.json        project settings
+//   templates/**.json   one object hierarchy per file
+//   assets/**.json      one asset per file, its kind named by "kind"
+//   scenes/**.json      {"name": ..., "objects": [hierarchies]}
+// Every object is built before any field is read, so references may point
+// anywhere, in any order. Returns every problem found; an empty list means the
+// content is whole.
+std::vector<ContentError> LoadContent(Engine& engine, const std::filesystem::path& directory);
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+
+Engine& Component::GetEngine() const { return gameObject_->GetEngine(); }
+
+bool Component::IsActiveAndEnabled() const { return enabledState_; }
+
+bool Component::IsBeingDestroyed() const { return destroyRequested_ || gameObject_->IsBeingDestroyed(); }
+
+}  // namespace engine

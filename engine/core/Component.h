@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/TrackedObject.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class Engine;
+class GameObject;
+class Lifecycle;
+class Transform;
+struct Collision;
+struct TypeInfo;
+
+// A piece of behaviour or data on a scene object. The step functions are public
+// virtuals so that the registry can see which ones a type overrides and put it
+// only on the step lists it needs.
+class Component : public TrackedObject {
+public:
+    ~Component() override = default;
+
+    GameObject& GetGameObject() const { return *gameObject_; }
+    Transform& GetTransform() const;
+    Engine& GetEngine() const;
+    const TypeInfo& GetType() const { return *type_; }
+
+    // True for components that have no enabled switch.
+    virtual bool IsEnabled() const { return true; }
+    bool IsActiveAndEnabled() const;
+    bool IsBeingDestroyed() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    virtual void OnFixedUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+
+private:
+    friend class GameObject;
+    friend class Lifecycle;
+
+    GameObject* gameObject_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    unsigned long long sequence_ = 0;  // creation order, for deterministic stepping
+    bool created_ = false;
+    bool enabledState_ = false;
+    bool started_ = false;
+    bool pendingStart_ = false;
+    bool destroyRequested_ = false;
+    bool finished_ = false;  // its last steps have run; freed at the end of the frame
+};
+
+}  // namespace engine

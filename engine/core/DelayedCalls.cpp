@@ -1,0 +1,42 @@
+#include "engine/core/DelayedCalls.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Time.h"
+#include "engine/reflect/TypeInfo.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void DelayedCalls::Schedule(Component& target, std::string operation, double seconds) {
+    calls_.push_back({Ref<Component>(target), std::move(operation), time_.TimeSinceStart() + seconds});
+}
+
+void DelayedCalls::Cancel(const Component& target, std::string_view operation) {
+    for (Call& call : calls_) {
+        if (call.target.Get() == &target && call.operation == operation) call.target.Reset();
+    }
+}
+
+bool DelayedCalls::IsScheduled(const Component& target, std::string_view operation) const {
+    return std::any_of(calls_.begin(), calls_.end(),
+                       [&](const Call& call) { return call.target.Get() == &target && call.operation == operation; });
+}
+
+void DelayedCalls::RunDue() {
+    std::vector<Call> due;
+    const double now = time_.TimeSinceStart() + 1e-9;
+    auto notDue = std::stable_partition(calls_.begin(), calls_.end(), [&](const Call& call) { return call.target && call.due > now; });
+    due.assign(std::make_move_iterator(notDue), std::make_move_iterator(calls_.end()));
+    calls_.erase(notDue, calls_.end());
+    for (const Call& call : due) {
+        Component* target = call.target.Get();
+        if (!target) continue;
+        const TypeInfo& type = target->GetType();
+        const OperationInfo* operation = type.FindOperation(call.operation);
+        const TypeInfo* owner = type.DeclaringType(call.operation);
+        if (operation && owner) operation->invoke(owner->cast(target), Value());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/core/Engine.h"
+
+#include "engine/content/ResourceStore.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/HierarchyCloner.h"
+
+namespace engine {
+
+Engine::Engine() : lifecycle_(*this), routines_(time_), delayed_(time_) {
+    types_.Register<Transform>();
+    types_.Register<Behaviour>();
+    types_.Register<Asset>();
+    resources_ = std::make_unique<ResourceStore>(*this);
+    scene_ = std::make_unique<Scene>(*this, "", false);
+}
+
+Engine::~Engine() { DestroyEverything(); }
+
+void Engine::Tick(double realDelta) {
+    const int fixedSteps = time_.BeginFrame(realDelta);
+    lifecycle_.RunStarts();
+    for (int i = 0; i < fixedSteps; ++i) RunFixedStep();
+    lifecycle_.RunStarts();
+    lifecycle_.RunUpdates();
+    routines_.ResumeDue();
+    delayed_.RunDue();
+    lifecycle_.RunLateUpdates();
+    EndFrame();
+}
+
+void Engine::RunFixedStep() {
+    time_.BeginFixedStep();
+    lifecycle_.RunFixedUpdates();
+    if (physicsStep_) physicsStep_();
+    time_.EndFixedStep();
+    lifecycle_.RunStarts();
+}
+
+void Engine::EndFrame() {
+    lifecycle_.ProcessDestruction();
+    if (pendingScene_) {
+        const std::string name = std::move(*pendingScene_);
+        pendingScene_.reset();
+        ReplaceScene(name);
+    }
+}
+
+GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+    GameObject& object = scene_->NewObject(std::move(name), parent);
+    lifecycle_.RefreshActive(object);
+    return object;
+}
+
+GameObject& Engine::CloneDetached(const GameObject& original, Transform* parent) {
+    GameObject* source = const_cast<GameObject*>(&original);
+    return *CloneHierarchies({&source, 1}, *scene_, parent).front();
+}
+
+GameObject& Engine::Activated(GameObject& copy) {
+    lifecycle_.RefreshActive(copy);
+    return copy;
+}
+
+GameObject& Engine::Instantiate(const GameObject& original) { return Activated(CloneDetached(original, nullptr)); }
+
+GameObject& Engine::Instantiate(const GameObject& original, Vec3 position, Quat rotation) {
+    GameObject& copy = CloneDetached(original, nullptr);
+    copy.GetTransform().SetPositionAndRotation(position, rotation);
+    return Activated(copy);
+}
+
+GameObject& Engine::Instantiate(const GameObject& original, Transform& parent) {
+    return Activated(CloneDetached(original, &parent));
+}
+
+void Engine::ApplySettings(ProjectSettings settings) {
+    settings_ = std::move(settings);
+    time_.SetFixedDeltaTime(settings_.fixedTimestep);
+    random_.SetSeed(settings_.randomSeed);
+}
+
+void Engine::LoadSceneNow(const std::string& name) { ReplaceScene(name); }
+
+void Engine::ReplaceScene(const std::string& name) {
+    const SceneDescription* description = resources_->FindScene(name);
+    if (!description) {
+        log_.Error("Scene '" + name + "' is not in the content.");
+        return;
+    }
+    for (GameObject* root : scene_->Roots()) {
+        if (!root->SurvivesSceneLoads()) lifecycle_.RequestDestroy(*root);
+    }
+    lifecycle_.ProcessDestruction();
+    scene_->SetName(name);
+    const auto roots = CloneHierarchies(description->roots, *scene_, nullptr);
+    for (GameObject* root : roots) lifecycle_.RefreshActive(*root);
+}
+
+void Engine::DestroyEverything() {
+    for (GameObject* root : scene_->Roots()) lifecycle_.RequestDestroy(*root);
+    lifecycle_.ProcessDestruction();
+}
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "engine/content/ProjectSettings.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Random.h"
+#include "engine/math/Vec3.h"
+#include "engine/platform/Log.h"
+#include "engine/reflect/TypeRegistry.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class ResourceStore;
+
+// One running game: the clock, the running scene, the templates and every
+// service the game reaches through its components. `Tick` runs one frame.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    void Tick(double realDelta);
+
+    Time& GetTime() { return time_; }
+    const Time& GetTime() const { return time_; }
+    Random& GetRandom() { return random_; }
+    Log& GetLog() { return log_; }
+    TypeRegistry& Types() { return types_; }
+    const TypeRegistry& Types() const { return types_; }
+    ResourceStore& Resources() { return *resources_; }
+    Scene& GetScene() { return *scene_; }
+    Lifecycle& GetLifecycle() { return lifecycle_; }
+    RoutineScheduler& Routines() { return routines_; }
+    DelayedCalls& Delayed() { return delayed_; }
+
+    // A new active object at the top level or under a parent; its creation steps
+    // run as components are added.
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+
+    // Copies of a prototype or of a live object, with the creation steps of the
+    // new active objects run inside the call.
+    GameObject& Instantiate(const GameObject& original);
+    GameObject& Instantiate(const GameObject& original, Vec3 position, Quat rotation);
+    GameObject& Instantiate(const GameObject& original, Transform& parent);
+    template <class T>
+    T& Instantiate(const T& original) {
+        return CopyOf(original, Instantiate(original.GetGameObject()));
+    }
+    template <class T>
+    T& Instantiate(const T& original, Vec3 position, Quat rotation) {
+        return CopyOf(original, Instantiate(original.GetGameObject(), position, rotation));
+    }
+    template <class T>
+    T& Instantiate(const T& original, Transform& parent) {
+        return CopyOf(original, Instantiate(original.GetGameObject(), parent));
+    }
+
+    void Destroy(GameObject& object) { lifecycle_.RequestDestroy(object); }
+    void Destroy(Component& component) { lifecycle_.RequestDestroy(component); }
+
+    // The scene is replaced at the end of the frame.
+    void LoadScene(std::string name) { pendingScene_ = std::move(name); }
+    // Replaces the scene now; for start-up, before the first frame.
+    void LoadSceneNow(const std::string& name);
+
+    RoutineHandle StartTask(Routine routine) { return routines_.Start(std::move(routine), nullptr); }
+
+    ProjectSettings& Settings() { return settings_; }
+    const ProjectSettings& Settings() const { return settings_; }
+    void ApplySettings(ProjectSettings settings);
+
+    // Filled by the physics world: runs after every fixed step.
+    void SetPhysicsStep(std::function<void()> step) { physicsStep_ = std::move(step); }
+
+private:
+    template <class T>
+    static T& CopyOf(const T& original, GameObject& copy);
+    GameObject& CloneDetached(const GameObject& original, Transform* parent);
+    GameObject& Activated(GameObject& copy);
+    void RunFixedStep();
+    void EndFrame();
+    void ReplaceScene(const std::string& name);
+    void DestroyEverything();
+
+    ProjectSettings settings_;
+    Time time_;
+    Random random_;
+    Log log_;
+    TypeRegistry types_;
+    Lifecycle lifecycle_;
+    RoutineScheduler routines_;
+    DelayedCalls delayed_;
+    std::unique_ptr<ResourceStore> resources_;
+    std::unique_ptr<Scene> scene_;
+    std::optional<std::string> pendingScene_;
+    std::function<void()> physicsStep_;
+};
+
+// The component of a copy that corresponds to `original`: the same type at the
+// same place among the same object's components.
+template <class T>
+T& Engine::CopyOf(const T& original, GameObject& copy) {
+    const auto components = original.GetGameObject().Components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (components[i].get() == &original) return static_cast<T&>(*copy.Components()[i]);
+    }
+    return *copy.GetComponent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {
+    auto transform = std::make_unique<Transform>();
+    transform_ = transform.get();
+    transform_->gameObject_ = this;
+    transform_->type_ = &scene.GetEngine().Types().Get<Transform>();
+    components_.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() = default;
+
+Engine& GameObject::GetEngine() const { return scene_->GetEngine(); }
+
+bool GameObject::IsPrototype() const { return scene_->HoldsPrototypes(); }
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    if (!IsPrototype()) GetEngine().GetLifecycle().SetActive(*this, active);
+}
+
+Component& GameObject::AddComponent(const TypeInfo& type) {
+    if (!type.create || type.kind != TypeKind::Component) {
+        throw std::logic_error("cannot add a component of type " + type.name);
+    }
+    auto created = type.create();
+    auto* component = dynamic_cast<Component*>(created.get());
+    created.release();
+    return Attach(std::unique_ptr<Component>(component), type.cppType);
+}
+
+Component& GameObject::Attach(std::unique_ptr<Component> component, std::type_index cppType) {
+    const TypeInfo* type = GetEngine().Types().Find(cppType);
+    if (!type) throw std::logic_error(std::string("component type not registered: ") + cppType.name());
+    component->gameObject_ = this;
+    component->type_ = type;
+    Component& added = *component;
+    components_.push_back(std::move(component));
+    if (!IsPrototype()) GetEngine().GetLifecycle().ComponentAdded(added);
+    return added;
+}
+
+}  // namespace engine

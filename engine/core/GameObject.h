@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+
+// A node of the scene hierarchy: a name, a layer, an active switch and a bag of
+// components, the first of which is always its transform. Created and destroyed
+// only through its scene.
+class GameObject final : public TrackedObject {
+public:
+    GameObject(Scene& scene, std::string name);
+    ~GameObject() override;
+
+    const std::string& GetName() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    int GetLayer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    bool IsActiveSelf() const { return activeSelf_; }
+    bool IsActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    Transform& GetTransform() const { return *transform_; }
+    Scene& GetScene() const { return *scene_; }
+    Engine& GetEngine() const;
+    bool IsPrototype() const;
+    bool IsBeingDestroyed() const { return destroyRequested_; }
+
+    bool SurvivesSceneLoads() const { return survivesSceneLoads_; }
+    // Only root objects can survive; the flag is ignored on children.
+    void SetSurvivesSceneLoads(bool survives) { survivesSceneLoads_ = survives; }
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args);
+    Component& AddComponent(const TypeInfo& type);
+    std::span<const std::unique_ptr<Component>> Components() const { return components_; }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        }
+        return found;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Transform* node = transform_; node; node = node->Parent()) {
+            if (auto* match = node->GetGameObject().GetComponent<T>()) return match;
+        }
+        return nullptr;
+    }
+    // Depth first in hierarchy order, this object included.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* match = GetComponent<T>()) return match;
+        for (const Transform* child : transform_->Children()) {
+            if (auto* match = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) return match;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        CollectInChildren(found, includeInactive);
+        return found;
+    }
+
+private:
+    friend class Lifecycle;
+    friend class Scene;
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        }
+        for (const Transform* child : transform_->Children()) {
+            child->GetGameObject().CollectInChildren(found, includeInactive);
+        }
+    }
+    // The type must have been registered; components of unknown types are refused.
+    Component& Attach(std::unique_ptr<Component> component, std::type_index cppType);
+
+    Scene* scene_;
+    std::string name_;
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;  // set when the object is first activated
+    bool survivesSceneLoads_ = false;
+    bool destroyRequested_ = false;
+    bool released_ = false;
+    std::vector<std::unique_ptr<Component>> components_;
+    Transform* transform_ = nullptr;
+};
+
+template <class T, class... Args>
+T& GameObject::AddComponent(Args&&... args) {
+    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), typeid(T)));
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/core/HierarchyCloner.h"
+
+#include "engine/core/Engine.h"
+#include "engine/reflect/CopyContext.h"
+
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+struct ComponentPair {
+    const Component* original;
+    Component* copy;
+};
+
+GameObject& CopyObject(const GameObject& original, Scene& target, Transform* parent, CopyContext& context,
+                       std::vector<ComponentPair>& pairs) {
+    GameObject& copy = target.NewObject(original.GetName(), parent);
+    copy.SetLayer(original.GetLayer());
+    if (!original.IsActiveSelf()) copy.SetActive(false);  // not yet active in the hierarchy, so no steps run
+    context.Map(original, copy);
+    for (const auto& component : original.Components()) {
+        Component* copied = &copy.GetTransform();
+        if (component.get() != &original.GetTransform()) copied = &copy.AddComponent(component->GetType());
+        context.Map(*component, *copied);
+        pairs.push_back({component.get(), copied});
+    }
+    for (const Transform* child : original.GetTransform().Children()) {
+        CopyObject(child->GetGameObject(), target, &copy.GetTransform(), context, pairs);
+    }
+    return copy;
+}
+
+void CopyFields(const ComponentPair& pair, CopyContext& context) {
+    for (const TypeInfo* type = &pair.original->GetType(); type; type = type->base) {
+        const void* source = type->cast(const_cast<Component*>(pair.original));
+        void* destination = type->cast(pair.copy);
+        for (const FieldInfo& field : type->fields) {
+            if (field.serialized) field.copy(source, destination, context);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<GameObject*> CloneHierarchies(std::span<GameObject* const> originals, Scene& target, Transform* parent) {
+    CopyContext context;
+    std::vector<ComponentPair> pairs;
+    std::vector<GameObject*> copies;
+    for (const GameObject* original : originals) copies.push_back(&CopyObject(*original, target, parent, context, pairs));
+    for (const ComponentPair& pair : pairs) CopyFields(pair, context);
+    return copies;
+}
+
+}  // namespace engine

@@ -1,0 +1,213 @@
+#include "engine/core/Lifecycle.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+std::vector<Transform*> ChildrenOf(const GameObject& object) {
+    const auto children = object.GetTransform().Children();
+    return {children.begin(), children.end()};
+}
+
+bool ParentActive(const GameObject& object) {
+    const Transform* parent = object.GetTransform().Parent();
+    return !parent || parent->GetGameObject().IsActiveInHierarchy();
+}
+
+}  // namespace
+
+void Lifecycle::RefreshActive(GameObject& object) {
+    const bool shouldBeActive = object.IsActiveSelf() && ParentActive(object) && !object.IsPrototype();
+    if (shouldBeActive) {
+        Activate(object);
+    } else if (object.IsActiveInHierarchy()) {
+        Deactivate(object);
+    }
+}
+
+void Lifecycle::SetActive(GameObject& object, bool active) {
+    if (active) {
+        if (ParentActive(object)) Activate(object);
+    } else if (object.IsActiveInHierarchy()) {
+        Deactivate(object);
+    }
+}
+
+// Parents before children; each component is created, then enabled. A step may
+// change the hierarchy, so every call re-checks the state it relies on.
+void Lifecycle::Activate(GameObject& object) {
+    if (!object.IsActiveSelf() || object.released_) return;
+    const bool wasActive = object.IsActiveInHierarchy();
+    object.activeInHierarchy_ = true;
+    if (!wasActive) {
+        for (std::size_t i = 0; i < object.components_.size() && object.IsActiveInHierarchy(); ++i) {
+            CreateAndEnable(*object.components_[i]);
+        }
+    }
+    for (Transform* child : ChildrenOf(object)) {
+        if (!object.IsActiveInHierarchy()) break;
+        GameObject& childObject = child->GetGameObject();
+        if (!childObject.IsActiveInHierarchy()) Activate(childObject);
+    }
+}
+
+void Lifecycle::Deactivate(GameObject& object) {
+    if (!object.IsActiveInHierarchy()) return;
+    object.activeInHierarchy_ = false;
+    for (const auto& component : object.components_) Disable(*component);
+    engine_.Routines().StopAllOf(object);
+    for (Transform* child : ChildrenOf(object)) Deactivate(child->GetGameObject());
+}
+
+void Lifecycle::ComponentAdded(Component& component) {
+    if (component.GetGameObject().IsActiveInHierarchy()) CreateAndEnable(component);
+}
+
+void Lifecycle::EnabledChanged(Component& component) {
+    if (!component.created_ || !component.GetGameObject().IsActiveInHierarchy()) return;
+    if (component.IsEnabled()) {
+        CreateAndEnable(component);
+    } else {
+        Disable(component);
+    }
+}
+
+void Lifecycle::CreateAndEnable(Component& component) {
+    if (component.destroyRequested_) return;
+    if (!component.created_) {
+        component.created_ = true;
+        component.sequence_ = nextSequence_++;
+        const unsigned steps = component.GetType().steps;
+        if (steps & kUpdateStep) updates_.push_back(&component);
+        if (steps & kFixedUpdateStep) fixedUpdates_.push_back(&component);
+        if (steps & kLateUpdateStep) lateUpdates_.push_back(&component);
+        component.OnCreate();
+    }
+    if (component.enabledState_ || !component.IsEnabled() || !component.GetGameObject().IsActiveInHierarchy()) return;
+    component.enabledState_ = true;
+    if (!component.started_ && !component.pendingStart_) {
+        component.pendingStart_ = true;
+        pendingStarts_.push_back(&component);
+    }
+    component.OnEnable();
+}
+
+void Lifecycle::Disable(Component& component) {
+    if (!component.enabledState_) return;
+    component.enabledState_ = false;
+    component.OnDisable();
+}
+
+void Lifecycle::RunStarts() {
+    std::vector<Component*> waiting;
+    waiting.swap(pendingStarts_);
+    for (Component* component : waiting) {
+        if (component->started_) continue;
+        if (!component->enabledState_) {
+            pendingStarts_.push_back(component);  // started when it is next enabled
+            continue;
+        }
+        component->started_ = true;
+        component->pendingStart_ = false;
+        component->OnStart();
+    }
+}
+
+void Lifecycle::RunStep(std::vector<Component*>& list, void (Component::*step)()) {
+    // Components created during this pass have not started and wait for the next one.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = list[i];
+        if (component->started_ && component->enabledState_) (component->*step)();
+    }
+}
+
+void Lifecycle::RunUpdates() { RunStep(updates_, &Component::OnUpdate); }
+
+void Lifecycle::RunFixedUpdates() { RunStep(fixedUpdates_, &Component::OnFixedUpdate); }
+
+void Lifecycle::RunLateUpdates() { RunStep(lateUpdates_, &Component::OnLateUpdate); }
+
+void Lifecycle::RequestDestroy(GameObject& object) {
+    if (object.destroyRequested_) return;
+    MarkForDestruction(object);
+    objectsToDestroy_.push_back(&object);
+}
+
+void Lifecycle::MarkForDestruction(GameObject& object) {
+    object.destroyRequested_ = true;
+    for (Transform* child : object.GetTransform().Children()) MarkForDestruction(child->GetGameObject());
+}
+
+void Lifecycle::RequestDestroy(Component& component) {
+    if (component.destroyRequested_ || &component == &component.GetTransform()) return;
+    component.destroyRequested_ = true;
+    componentsToDestroy_.push_back(&component);
+}
+
+void Lifecycle::ProcessDestruction() {
+    bool anyFinished = false;
+    // Destroy steps may destroy more; keep going until nothing is left.
+    while (HasPendingDestruction()) {
+        anyFinished = true;
+        std::vector<GameObject*> objects;
+        objects.swap(objectsToDestroy_);
+        std::vector<Component*> components;
+        components.swap(componentsToDestroy_);
+        for (GameObject* object : objects) {
+            if (object->released_) continue;
+            object->GetTransform().DetachFromParent();
+            DisableTree(*object);
+            DestroyTree(*object);
+        }
+        for (Component* component : components) {
+            if (!component->GetGameObject().released_) FinishComponent(*component);
+        }
+    }
+    if (!anyFinished) return;
+    ForgetFinished();
+    for (GameObject* owner : ownersOfFinishedComponents_) {
+        if (owner->released_) continue;
+        auto& list = owner->components_;
+        list.erase(std::remove_if(list.begin(), list.end(), [](const auto& c) { return c->finished_; }), list.end());
+    }
+    ownersOfFinishedComponents_.clear();
+    engine_.GetScene().FreeReleased();
+}
+
+void Lifecycle::DisableTree(GameObject& object) {
+    object.activeInHierarchy_ = false;
+    for (const auto& component : object.components_) Disable(*component);
+    for (Transform* child : ChildrenOf(object)) DisableTree(child->GetGameObject());
+}
+
+void Lifecycle::DestroyTree(GameObject& object) {
+    for (const auto& component : object.components_) FinishComponent(*component);
+    for (Transform* child : ChildrenOf(object)) DestroyTree(child->GetGameObject());
+    object.GetScene().Release(object);
+}
+
+void Lifecycle::FinishComponent(Component& component) {
+    if (component.finished_) return;
+    component.destroyRequested_ = true;
+    Disable(component);
+    engine_.Routines().StopAllOf(component);
+    component.finished_ = true;
+    ownersOfFinishedComponents_.push_back(&component.GetGameObject());
+    if (component.created_) component.OnDestroy();
+}
+
+// Drops every mention of finished components while their memory is still valid.
+void Lifecycle::ForgetFinished() {
+    for (auto* list : {&pendingStarts_, &updates_, &fixedUpdates_, &lateUpdates_}) {
+        list->erase(std::remove_if(list->begin(), list->end(), [](const Component* c) { return c->finished_; }), list->end());
+    }
+}
+
+}  // namespace engine

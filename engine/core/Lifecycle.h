@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class Engine;
+class GameObject;
+
+// The order in which components are created, enabled, started, stepped, disabled
+// and destroyed. Everything runs in creation order; destruction is deferred to the
+// end of the frame so that no step ever sees freed memory.
+class Lifecycle {
+public:
+    explicit Lifecycle(Engine& engine) : engine_(engine) {}
+
+    // Brings a newly built or re-activated object (and its subtree) into the
+    // active state its own flag and its parent allow.
+    void RefreshActive(GameObject& object);
+    void SetActive(GameObject& object, bool active);
+    void ComponentAdded(Component& component);
+    void EnabledChanged(Component& component);
+
+    void RequestDestroy(GameObject& object);
+    void RequestDestroy(Component& component);
+    bool HasPendingDestruction() const { return !objectsToDestroy_.empty() || !componentsToDestroy_.empty(); }
+    void ProcessDestruction();
+
+    void RunStarts();
+    void RunUpdates();
+    void RunFixedUpdates();
+    void RunLateUpdates();
+
+private:
+    void Activate(GameObject& object);
+    void Deactivate(GameObject& object);
+    void CreateAndEnable(Component& component);
+    void Disable(Component& component);
+    void MarkForDestruction(GameObject& object);
+    void DisableTree(GameObject& object);
+    void DestroyTree(GameObject& object);
+    void FinishComponent(Component& component);
+    void ForgetFinished();
+    static void RunStep(std::vector<Component*>& list, void (Component::*step)());
+
+    Engine& engine_;
+    unsigned long long nextSequence_ = 1;
+    std::vector<Component*> pendingStarts_;
+    std::vector<Component*> updates_;
+    std::vector<Component*> fixedUpdates_;
+    std::vector<Component*> lateUpdates_;
+    std::vector<GameObject*> objectsToDestroy_;
+    std::vector<Component*> componentsToDestroy_;
+    std::vector<GameObject*> ownersOfFinishedComponents_;
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Scaled time is summed in doubles; this keeps a wait of exactly N frames of
+// time from slipping to N + 1 frames through rounding.
+constexpr double kTimeTolerance = 1e-9;
+
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() {
+    for (Entry& entry : entries_) {
+        if (entry.handle) entry.handle.destroy();
+    }
+}
+
+double RoutineScheduler::Now() const { return time_.TimeSinceStart(); }
+
+unsigned long long RoutineScheduler::Frame() const { return time_.FrameCount(); }
+
+RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
+    Routine::Handle handle = routine.Release();
+    if (!handle) return {};
+    handle.promise().scheduler = this;
+    const unsigned long long id = nextId_++;
+    entries_.push_back({id, handle, owner});
+    Step(entries_.back().id);
+    return IsRunning({id}) ? RoutineHandle{id} : RoutineHandle{};
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return e.id == handle.id && e.handle && !e.stopRequested; });
+}
+
+std::size_t RoutineScheduler::RunningCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.handle && !e.stopRequested; }));
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    for (Entry& entry : entries_) {
+        if (entry.id == handle.id) Finish(entry);
+    }
+}
+
+void RoutineScheduler::StopAllOf(const GameObject& object) {
+    for (Entry& entry : entries_) {
+        if (entry.owner && &entry.owner->GetGameObject() == &object) Finish(entry);
+    }
+}
+
+void RoutineScheduler::StopAllOf(const Component& component) {
+    for (Entry& entry : entries_) {
+        if (entry.owner == &component) Finish(entry);
+    }
+}
+
+bool RoutineScheduler::IsDue(const Routine::promise_type& promise) const {
+    if (promise.suspendedInFrame >= Frame()) return false;
+    switch (promise.wait.kind) {
+        case RoutineWait::Kind::Seconds:
+            return Now() + kTimeTolerance >= promise.wait.until;
+        case RoutineWait::Kind::Condition:
+            return promise.wait.condition();
+        default:
+            return true;
+    }
+}
+
+void RoutineScheduler::ResumeDue() {
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!entries_[i].handle || entries_[i].stopRequested) continue;
+        if (IsDue(entries_[i].handle.promise())) Step(entries_[i].id);
+    }
+    RemoveFinished();
+}
+
+// Entries are looked up by id around the resumption: the routine may start
+// others, which can move the list.
+void RoutineScheduler::Step(unsigned long long id) {
+    auto find = [&]() -> Entry* {
+        for (Entry& e : entries_) {
+            if (e.id == id) return &e;
+        }
+        return nullptr;
+    };
+    Entry* entry = find();
+    if (!entry || !entry->handle) return;
+    const Routine::Handle handle = entry->handle;
+    entry->running = true;
+    handle.promise().wait = {};
+    handle.resume();
+    entry = find();
+    entry->running = false;
+    if (entry->stopRequested || handle.done()) {
+        entry->stopRequested = false;
+        Finish(*entry);
+    }
+}
+
+// A routine that stops itself (or whose owner is deactivated by it) cannot be
+// destroyed while it runs; it is destroyed as soon as it suspends.
+void RoutineScheduler::Finish(Entry& entry) {
+    if (!entry.handle) return;
+    if (entry.running) {
+        entry.stopRequested = true;
+        return;
+    }
+    std::exception_ptr failure = entry.handle.promise().failure;
+    entry.handle.destroy();
+    entry.handle = {};
+    if (failure) std::rethrow_exception(failure);
+}
+
+void RoutineScheduler::RemoveFinished() {
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.handle; }), entries_.end());
+}
+
+}  // namespace engine

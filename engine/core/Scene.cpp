@@ -1,0 +1,51 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scene::Scene(Engine& engine, std::string name, bool holdsPrototypes)
+    : engine_(engine), name_(std::move(name)), holdsPrototypes_(holdsPrototypes) {}
+
+Scene::~Scene() {
+    // Cut the hierarchy first so that no transform reaches a freed parent or child.
+    for (const auto& object : objects_) {
+        object->GetTransform().parent_ = nullptr;
+        object->GetTransform().children_.clear();
+    }
+}
+
+GameObject& Scene::NewObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *objects_.back();
+    if (parent) object.GetTransform().SetParent(parent, false);
+    return object;
+}
+
+std::vector<GameObject*> Scene::Roots() const {
+    std::vector<GameObject*> roots;
+    for (const auto& object : objects_) {
+        if (!object->GetTransform().Parent()) roots.push_back(object.get());
+    }
+    return roots;
+}
+
+GameObject* Scene::FindByPath(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (GameObject* root : Roots()) {
+        if (root->GetName() != rootName) continue;
+        if (slash == std::string_view::npos) return root;
+        if (Transform* found = root->GetTransform().Find(path.substr(slash + 1))) return &found->GetGameObject();
+    }
+    return nullptr;
+}
+
+void Scene::Release(GameObject& object) { object.released_ = true; }
+
+void Scene::FreeReleased() {
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& object) { return object->released_; }),
+                   objects_.end());
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+// Owns scene objects in creation order. The engine has one running scene and one
+// prototype scene that holds templates, which never step.
+class Scene {
+public:
+    Scene(Engine& engine, std::string name, bool holdsPrototypes);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Engine& GetEngine() const { return engine_; }
+    const std::string& GetName() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    bool HoldsPrototypes() const { return holdsPrototypes_; }
+
+    // A new object is inactive in the hierarchy until it is activated, so that its
+    // components can be added and set before any creation step runs.
+    GameObject& NewObject(std::string name, Transform* parent = nullptr);
+    std::vector<GameObject*> Roots() const;
+    std::size_t ObjectCount() const { return objects_.size(); }
+    GameObject* FindByPath(std::string_view path) const;
+
+    // Destruction is carried out in two moves: the lifecycle releases objects once
+    // their last steps have run, then frees them all at once.
+    void Release(GameObject& object);
+    void FreeReleased();
+
+private:
+    Engine& engine_;
+    std::string name_;
+    bool holdsPrototypes_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+};
+
+}  // namespace engine

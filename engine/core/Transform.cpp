@@ -1,0 +1,128 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Mat4 Transform::LocalToWorld() const {
+    const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+    return parent_ ? parent_->LocalToWorld() * local : local;
+}
+
+Mat4 Transform::WorldToLocal() const { return InverseAffine(LocalToWorld()); }
+
+Vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+Quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+
+Vec3 Transform::LossyScale() const {
+    if (!parent_) return localScale_;
+    return Scale(parent_->LossyScale(), localScale_);
+}
+
+void Transform::SetPosition(Vec3 position) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+}
+
+void Transform::SetRotation(Quat rotation) {
+    localRotation_ = parent_ ? Normalized(Inverse(parent_->Rotation()) * rotation) : rotation;
+}
+
+void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Vec3 Transform::TransformPoint(Vec3 localPoint) const { return MultiplyPoint(LocalToWorld(), localPoint); }
+
+Vec3 Transform::InverseTransformPoint(Vec3 worldPoint) const { return MultiplyPoint(WorldToLocal(), worldPoint); }
+
+Vec3 Transform::TransformDirection(Vec3 localDirection) const { return Rotation() * localDirection; }
+
+Vec3 Transform::Up() const { return Rotation() * Vec3::Up(); }
+
+Vec3 Transform::Right() const { return Rotation() * Vec3::Right(); }
+
+Vec3 Transform::Forward() const { return Rotation() * Vec3::Forward(); }
+
+void Transform::Translate(Vec3 localOffset) { SetPosition(Position() + TransformDirection(localOffset)); }
+
+void Transform::SetParent(Transform* parent, bool keepWorldPlacement) {
+    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
+    const Vec3 position = Position();
+    const Quat rotation = Rotation();
+    const Vec3 scale = LossyScale();
+    DetachFromParent();
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorldPlacement) {
+        SetPosition(position);
+        SetRotation(rotation);
+        const Vec3 parentScale = parent_ ? parent_->LossyScale() : Vec3::One();
+        localScale_ = {parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
+                       parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
+                       parentScale.z != 0 ? scale.z / parentScale.z : scale.z};
+    }
+}
+
+void Transform::DetachFromParent() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_ = nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* node = this;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        if (name.empty() || name == ".") continue;
+        const auto& children = node->children_;
+        const auto match = std::find_if(children.begin(), children.end(),
+                                        [&](const Transform* child) { return child->GetGameObject().GetName() == name; });
+        if (match == children.end()) return nullptr;
+        node = *match;
+    }
+    return const_cast<Transform*>(node);
+}
+
+int Transform::SiblingIndex() const {
+    if (!parent_) return 0;
+    const auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + clamped, this);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* node = this; node; node = node->parent_) {
+        if (node == &ancestor) return true;
+    }
+    return false;
+}
+
+Transform& Transform::Root() {
+    Transform* node = this;
+    while (node->parent_) node = node->parent_;
+    return *node;
+}
+
+void Transform::Reflect(TypeBuilder<Transform>& type) {
+    type.Name("Transform")
+        .Field("localPosition", &Transform::localPosition_)
+        .Field("localRotation", &Transform::localRotation_)
+        .Field("localScale", &Transform::localScale_);
+}
+
+}  // namespace engine

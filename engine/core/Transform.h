@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Mat4.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
+
+#include <span>
+#include <vector>
+
+namespace engine {
+
+template <class T>
+class TypeBuilder;
+
+// Placement of a scene object and its place in the hierarchy. World values are
+// derived from the parent chain on every read, so they are never stale.
+class Transform final : public Component {
+public:
+    Vec3 LocalPosition() const { return localPosition_; }
+    Quat LocalRotation() const { return localRotation_; }
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalPosition(Vec3 position) { localPosition_ = position; }
+    void SetLocalRotation(Quat rotation) { localRotation_ = rotation; }
+    void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+
+    Vec3 Position() const;
+    Quat Rotation() const;
+    Vec3 LossyScale() const;
+    void SetPosition(Vec3 position);
+    void SetRotation(Quat rotation);
+    void SetPositionAndRotation(Vec3 position, Quat rotation);
+
+    Mat4 LocalToWorld() const;
+    Mat4 WorldToLocal() const;
+    Vec3 TransformPoint(Vec3 localPoint) const;
+    Vec3 InverseTransformPoint(Vec3 worldPoint) const;
+    Vec3 TransformDirection(Vec3 localDirection) const;
+
+    Vec3 Up() const;
+    Vec3 Right() const;
+    Vec3 Forward() const;
+
+    // Moves along the object's own axes.
+    void Translate(Vec3 localOffset);
+
+    Transform* Parent() const { return parent_; }
+    void SetParent(Transform* parent, bool keepWorldPlacement = true);
+    std::span<Transform* const> Children() const { return children_; }
+    std::size_t ChildCount() const { return children_.size(); }
+    Transform* Child(std::size_t index) const { return children_.at(index); }
+    Transform* Find(std::string_view path) const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    bool IsChildOf(const Transform& ancestor) const;
+    Transform& Root();
+
+    static void Reflect(TypeBuilder<Transform>& type);
+
+private:
+    friend class GameObject;
+    friend class Lifecycle;
+    friend class Scene;
+    void DetachFromParent();
+
+    Vec3 localPosition_;
+    Quat localRotation_;
+    Vec3 localScale_ = Vec3::One();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/reflect/FieldCodec.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+std::string EscapePointerToken(std::string_view token) {
+    std::string escaped;
+    for (const char c : token) {
+        if (c == '~') escaped += "~0";
+        else if (c == '/') escaped += "~1";
+        else escaped += c;
+    }
+    return escaped;
+}
+
+}  // namespace
+
+std::string JsonPointerChild(const std::string& pointer, std::string_view key) {
+    return pointer + "/" + EscapePointerToken(key);
+}
+
+std::string JsonPointerChild(const std::string& pointer, std::size_t index) {
+    return pointer + "/" + std::to_string(index);
+}
+
+const char* JsonTypeName(const nlohmann::json& value) { return value.type_name(); }
+
+bool ReadFloats(const nlohmann::json& json, std::initializer_list<const char*> keys, float* out, std::size_t required,
+                ReadContext& context, const std::string& pointer, const char* expected) {
+    const std::size_t maximum = keys.size();
+    if (json.is_array()) {
+        if (json.size() < required || json.size() > maximum) {
+            context.Error(pointer, std::string("expected ") + expected + ", found an array of " + std::to_string(json.size()));
+            return false;
+        }
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            if (!json[i].is_number()) {
+                context.Error(JsonPointerChild(pointer, i), std::string("expected a number, found ") + JsonTypeName(json[i]));
+                return false;
+            }
+            out[i] = json[i].get<float>();
+        }
+        return true;
+    }
+    if (json.is_object()) {
+        std::size_t index = 0;
+        for (const char* key : keys) {
+            const auto found = json.find(key);
+            if (found != json.end()) {
+                if (!found->is_number()) {
+                    context.Error(JsonPointerChild(pointer, key), std::string("expected a number, found ") + JsonTypeName(*found));
+                    return false;
+                }
+                out[index] = found->get<float>();
+            } else if (index < required) {
+                context.Error(pointer, std::string("expected ") + expected + ", missing \"" + key + "\"");
+                return false;
+            }
+            ++index;
+        }
+        for (const auto& [key, value] : json.items()) {
+            if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return key == k; }) == keys.end()) {
+                context.Error(JsonPointerChild(pointer, key), std::string("unknown member; expected ") + expected);
+                return false;
+            }
+        }
+        return true;
+    }
+    context.Error(pointer, std::string("expected ") + expected + ", found " + JsonTypeName(json));
+    return false;
+}
+
+void FieldCodec<Quat>::Read(const nlohmann::json& json, Quat& out, ReadContext& context, const std::string& pointer) {
+    if (json.is_number()) {
+        out = RotationZ(json.get<float>());
+        return;
+    }
+    float v[4] = {0, 0, 0, 1};
+    if (ReadFloats(json, {"x", "y", "z", "w"}, v, 4, context, pointer, "degrees about z or a quaternion [x, y, z, w]"))
+        out = Normalized(Quat{v[0], v[1], v[2], v[3]});
+}
+
+void FieldCodec<AnimationCurve>::Read(const nlohmann::json& json, AnimationCurve& out, ReadContext& context,
+                                      const std::string& pointer) {
+    if (json.is_number()) {
+        out = AnimationCurve::Constant(json.get<float>());
+        return;
+    }
+    if (!json.is_array()) {
+        return context.Error(pointer, std::string("expected a number or a list of keys, found ") + JsonTypeName(json));
+    }
+    std::vector<Keyframe> keys;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        float v[4] = {0, 0, 0, 0};
+        if (!ReadFloats(json[i], {"time", "value", "inTangent", "outTangent"}, v, 2, context, JsonPointerChild(pointer, i),
+                        "a key [time, value] or [time, value, inTangent, outTangent]"))
+            return;
+        keys.push_back({v[0], v[1], v[2], v[3]});
+    }
+    out = AnimationCurve(std::move(keys));
+}
+
+GameObject* ReadObjectReference(const nlohmann::json& json, ReadContext& context, const std::string& pointer) {
+    const char* expected = "expected null, {\"path\": ...} or {\"template\": ...}";
+    if (!json.is_object() || json.size() != 1) {
+        context.Error(pointer, expected);
+        return nullptr;
+    }
+    const auto& [key, value] = *json.items().begin();
+    if (!value.is_string() || (key != "path" && key != "template")) {
+        context.Error(pointer, expected);
+        return nullptr;
+    }
+    const std::string name = value.get<std::string>();
+    GameObject* object = key == "path" ? context.References().FindByPath(name) : context.References().FindTemplate(name);
+    if (!object) {
+        context.Error(JsonPointerChild(pointer, key),
+                      key == "path" ? "expected the path of an object in this document, no object at '" + name + "'"
+                                    : "expected the name of a template, no template '" + name + "'");
+    }
+    return object;
+}
+
+std::shared_ptr<TrackedObject> ReadAssetReference(const nlohmann::json& json, ReadContext& context, const std::string& pointer) {
+    if (!json.is_string()) {
+        context.Error(pointer, std::string("expected the name of an asset, found ") + JsonTypeName(json));
+        return nullptr;
+    }
+    auto asset = context.References().FindAsset(json.get<std::string>());
+    if (!asset) context.Error(pointer, "expected the name of an asset, no asset '" + json.get<std::string>() + "'");
+    return asset;
+}
+
+bool ReadEnum(const nlohmann::json& json, std::type_index type, int& out, ReadContext& context, const std::string& pointer) {
+    const EnumInfo* info = context.Types().FindEnum(type);
+    if (!info) {
+        context.Error(pointer, "the field's enumeration is not registered");
+        return false;
+    }
+    std::string names;
+    for (const auto& [name, value] : info->values) {
+        if ((json.is_string() && json.get<std::string>() == name) || (json.is_number_integer() && json.get<int>() == value)) {
+            out = value;
+            return true;
+        }
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    context.Error(pointer, "expected one of " + info->name + " (" + names + "), found " + json.dump());
+    return false;
+}
+
+void ReadFields(const nlohmann::json& json, const TypeInfo& type, TrackedObject* object, void* record,
+                std::initializer_list<std::string_view> reservedKeys, ReadContext& context, const std::string& pointer) {
+    if (!json.is_object()) return context.Error(pointer, std::string("expected an object, found ") + JsonTypeName(json));
+    for (const auto& [key, value] : json.items()) {
+        if (std::find(reservedKeys.begin(), reservedKeys.end(), key) != reservedKeys.end()) continue;
+        const TypeInfo* owner = type.DeclaringType(key);
+        const FieldInfo* field = owner ? owner->FindField(key) : nullptr;
+        if (!field || !field->serialized) {
+            context.Error(JsonPointerChild(pointer, key), "unknown field of " + type.name);
+            continue;
+        }
+        void* self = object ? owner->cast(object) : record;
+        field->read(self, value, context, JsonPointerChild(pointer, key));
+    }
+}
+
+void ReadRecord(const nlohmann::json& json, std::type_index type, void* record, ReadContext& context, const std::string& pointer) {
+    const TypeInfo* info = context.Types().Find(type);
+    if (!info) return context.Error(pointer, "the field's record type is not registered");
+    ReadFields(json, *info, nullptr, record, {}, context, pointer);
+}
+
+}  // namespace engine

@@ -1,0 +1,248 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+#include "engine/reflect/CopyContext.h"
+#include "engine/reflect/ReadContext.h"
+#include "engine/reflect/Value.h"
+#include "engine/render/Color.h"
+
+#include <nlohmann/json.hpp>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class TypeRegistry;
+struct TypeInfo;
+
+void ReadRecord(const nlohmann::json& json, std::type_index type, void* record, ReadContext& context, const std::string& pointer);
+
+// How one C++ field type is read from content, copied when a hierarchy is cloned
+// and, for the simple kinds, exchanged as a Value. Anything without a codec of
+// its own is a record: a plain struct whose fields the registry knows.
+template <class T, class = void>
+struct FieldCodec {
+    static void Read(const nlohmann::json& json, T& out, ReadContext& context, const std::string& pointer) {
+        ReadRecord(json, typeid(T), &out, context, pointer);
+    }
+    // Records hold plain values, so a copy is an assignment.
+    static void Copy(const T& source, T& destination, CopyContext&) { destination = source; }
+};
+
+std::string JsonPointerChild(const std::string& pointer, std::string_view key);
+std::string JsonPointerChild(const std::string& pointer, std::size_t index);
+const char* JsonTypeName(const nlohmann::json& value);
+
+template <>
+struct FieldCodec<bool> {
+    static void Read(const nlohmann::json& json, bool& out, ReadContext& context, const std::string& pointer) {
+        if (!json.is_boolean()) return context.Error(pointer, std::string("expected a boolean, found ") + JsonTypeName(json));
+        out = json.get<bool>();
+    }
+    static void Copy(const bool& source, bool& destination, CopyContext&) { destination = source; }
+    static Value ToValue(const bool& value) { return value; }
+    static bool FromValue(const Value& value, bool& out) {
+        if (const auto* v = std::get_if<bool>(&value)) return out = *v, true;
+        return false;
+    }
+};
+
+template <>
+struct FieldCodec<int> {
+    static void Read(const nlohmann::json& json, int& out, ReadContext& context, const std::string& pointer) {
+        if (!json.is_number_integer()) return context.Error(pointer, std::string("expected an integer, found ") + JsonTypeName(json));
+        out = json.get<int>();
+    }
+    static void Copy(const int& source, int& destination, CopyContext&) { destination = source; }
+    static Value ToValue(const int& value) { return value; }
+    static bool FromValue(const Value& value, int& out) {
+        if (const auto* v = std::get_if<int>(&value)) return out = *v, true;
+        return false;
+    }
+};
+
+template <>
+struct FieldCodec<float> {
+    static void Read(const nlohmann::json& json, float& out, ReadContext& context, const std::string& pointer) {
+        if (!json.is_number()) return context.Error(pointer, std::string("expected a number, found ") + JsonTypeName(json));
+        out = json.get<float>();
+    }
+    static void Copy(const float& source, float& destination, CopyContext&) { destination = source; }
+    static Value ToValue(const float& value) { return value; }
+    static bool FromValue(const Value& value, float& out) {
+        if (const auto* v = std::get_if<float>(&value)) return out = *v, true;
+        if (const auto* i = std::get_if<int>(&value)) return out = static_cast<float>(*i), true;
+        return false;
+    }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static void Read(const nlohmann::json& json, std::string& out, ReadContext& context, const std::string& pointer) {
+        if (!json.is_string()) return context.Error(pointer, std::string("expected a string, found ") + JsonTypeName(json));
+        out = json.get<std::string>();
+    }
+    static void Copy(const std::string& source, std::string& destination, CopyContext&) { destination = source; }
+    static Value ToValue(const std::string& value) { return value; }
+    static bool FromValue(const Value& value, std::string& out) {
+        if (const auto* v = std::get_if<std::string>(&value)) return out = *v, true;
+        return false;
+    }
+};
+
+// Reads a fixed number of floats from an array, or from an object with the given keys.
+bool ReadFloats(const nlohmann::json& json, std::initializer_list<const char*> keys, float* out, std::size_t required,
+                ReadContext& context, const std::string& pointer, const char* expected);
+
+template <>
+struct FieldCodec<Vec2> {
+    static void Read(const nlohmann::json& json, Vec2& out, ReadContext& context, const std::string& pointer) {
+        float v[2];
+        if (ReadFloats(json, {"x", "y"}, v, 2, context, pointer, "a 2D vector [x, y]")) out = {v[0], v[1]};
+    }
+    static void Copy(const Vec2& source, Vec2& destination, CopyContext&) { destination = source; }
+};
+
+template <>
+struct FieldCodec<Vec3> {
+    static void Read(const nlohmann::json& json, Vec3& out, ReadContext& context, const std::string& pointer) {
+        float v[3] = {0, 0, 0};
+        if (ReadFloats(json, {"x", "y", "z"}, v, 2, context, pointer, "a vector [x, y] or [x, y, z]")) out = {v[0], v[1], v[2]};
+    }
+    static void Copy(const Vec3& source, Vec3& destination, CopyContext&) { destination = source; }
+};
+
+template <>
+struct FieldCodec<Color> {
+    static void Read(const nlohmann::json& json, Color& out, ReadContext& context, const std::string& pointer) {
+        float v[4] = {1, 1, 1, 1};
+        if (ReadFloats(json, {"r", "g", "b", "a"}, v, 3, context, pointer, "a colour [r, g, b] or [r, g, b, a]"))
+            out = {v[0], v[1], v[2], v[3]};
+    }
+    static void Copy(const Color& source, Color& destination, CopyContext&) { destination = source; }
+};
+
+// A rotation is written as degrees about the view axis, or as a quaternion [x, y, z, w].
+template <>
+struct FieldCodec<Quat> {
+    static void Read(const nlohmann::json& json, Quat& out, ReadContext& context, const std::string& pointer);
+    static void Copy(const Quat& source, Quat& destination, CopyContext&) { destination = source; }
+};
+
+// A curve is a number (constant) or a list of keys [time, value] or
+// [time, value, inTangent, outTangent].
+template <>
+struct FieldCodec<AnimationCurve> {
+    static void Read(const nlohmann::json& json, AnimationCurve& out, ReadContext& context, const std::string& pointer);
+    static void Copy(const AnimationCurve& source, AnimationCurve& destination, CopyContext&) { destination = source; }
+};
+
+// A reference is null, {"path": "Child/Grandchild"} inside the same template or
+// scene ("." is the root), or {"template": "Name"}. A component reference names
+// the object that carries the component.
+GameObject* ReadObjectReference(const nlohmann::json& json, ReadContext& context, const std::string& pointer);
+
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static void Read(const nlohmann::json& json, Ref<T>& out, ReadContext& context, const std::string& pointer) {
+        if (json.is_null()) return out.Reset();
+        GameObject* object = ReadObjectReference(json, context, pointer);
+        if (!object) return;
+        if constexpr (std::is_same_v<T, GameObject>) {
+            out.Reset(object);
+        } else if constexpr (std::is_same_v<T, Transform>) {
+            out.Reset(&object->GetTransform());
+        } else {
+            T* component = object->GetComponent<T>();
+            if (!component) return context.Error(pointer, "expected an object carrying the referenced component type, '" + object->GetName() + "' has none");
+            out.Reset(component);
+        }
+    }
+    static void Copy(const Ref<T>& source, Ref<T>& destination, CopyContext& context) {
+        destination.Reset(context.Remap(source.Get()));
+    }
+    static Value ToValue(const Ref<T>& value) {
+        if (!value) return Ref<TrackedObject>();
+        return Ref<TrackedObject>(dynamic_cast<TrackedObject*>(value.Get()));
+    }
+    static bool FromValue(const Value& value, Ref<T>& out) {
+        if (std::holds_alternative<std::monostate>(value)) return out.Reset(), true;
+        const auto* object = std::get_if<Ref<TrackedObject>>(&value);
+        if (!object) return false;
+        if (!*object) return out.Reset(), true;
+        T* target = dynamic_cast<T*>(object->Get());
+        if (!target) return false;
+        out.Reset(target);
+        return true;
+    }
+};
+
+std::shared_ptr<TrackedObject> ReadAssetReference(const nlohmann::json& json, ReadContext& context, const std::string& pointer);
+
+// An asset is named by a string; null means none. Copies share the asset.
+template <class T>
+struct FieldCodec<std::shared_ptr<T>> {
+    static void Read(const nlohmann::json& json, std::shared_ptr<T>& out, ReadContext& context, const std::string& pointer) {
+        if (json.is_null()) return out.reset();
+        auto asset = ReadAssetReference(json, context, pointer);
+        if (!asset) return;
+        auto typed = std::dynamic_pointer_cast<T>(asset);
+        if (!typed) return context.Error(pointer, "expected an asset of a matching kind, '" + json.get<std::string>() + "' is of another kind");
+        out = std::move(typed);
+    }
+    static void Copy(const std::shared_ptr<T>& source, std::shared_ptr<T>& destination, CopyContext&) { destination = source; }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static void Read(const nlohmann::json& json, std::vector<T>& out, ReadContext& context, const std::string& pointer) {
+        if (!json.is_array()) return context.Error(pointer, std::string("expected an array, found ") + JsonTypeName(json));
+        std::vector<T> items(json.size());
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            FieldCodec<T>::Read(json[i], items[i], context, JsonPointerChild(pointer, i));
+        }
+        out = std::move(items);
+    }
+    static void Copy(const std::vector<T>& source, std::vector<T>& destination, CopyContext& context) {
+        destination.resize(source.size());
+        for (std::size_t i = 0; i < source.size(); ++i) FieldCodec<T>::Copy(source[i], destination[i], context);
+    }
+};
+
+// Enumerations and records defer to the registry, which knows their names and fields.
+bool ReadEnum(const nlohmann::json& json, std::type_index type, int& out, ReadContext& context, const std::string& pointer);
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static void Read(const nlohmann::json& json, T& out, ReadContext& context, const std::string& pointer) {
+        int value = 0;
+        if (ReadEnum(json, typeid(T), value, context, pointer)) out = static_cast<T>(value);
+    }
+    static void Copy(const T& source, T& destination, CopyContext&) { destination = source; }
+    static Value ToValue(const T& value) { return static_cast<int>(value); }
+    static bool FromValue(const Value& value, T& out) {
+        if (const auto* v = std::get_if<int>(&value)) return out = static_cast<T>(*v), true;
+        return false;
+    }
+};
+
+// Reads the members of `json` into the fields of an object (components, assets)
+// or of a record; keys listed as reserved belong to the caller.
+void ReadFields(const nlohmann::json& json, const TypeInfo& type, TrackedObject* object, void* record,
+                std::initializer_list<std::string_view> reservedKeys, ReadContext& context, const std::string& pointer);
+
+template <class T, class = void>
+struct HasValueExchange : std::false_type {};
+template <class T>
+struct HasValueExchange<T, std::void_t<decltype(FieldCodec<T>::ToValue(std::declval<const T&>()))>> : std::true_type {};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/content/ContentError.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class TrackedObject;
+class TypeRegistry;
+
+// How references in a document find their targets.
+class ReferenceResolver {
+public:
+    virtual ~ReferenceResolver() = default;
+    // A path of object names below the document's roots ("." is the template root).
+    virtual GameObject* FindByPath(std::string_view path) const = 0;
+    virtual GameObject* FindTemplate(std::string_view name) const = 0;
+    virtual std::shared_ptr<TrackedObject> FindAsset(std::string_view name) const = 0;
+};
+
+// Everything a field reader needs: the registry, the references and where to put errors.
+class ReadContext {
+public:
+    ReadContext(const TypeRegistry& types, const ReferenceResolver& resolver, std::string file,
+                std::vector<ContentError>& errors)
+        : types_(types), resolver_(resolver), file_(std::move(file)), errors_(errors) {}
+
+    const TypeRegistry& Types() const { return types_; }
+    const ReferenceResolver& References() const { return resolver_; }
+    const std::string& File() const { return file_; }
+    void Error(const std::string& pointer, std::string message) {
+        errors_.push_back({file_, pointer, std::move(message)});
+    }
+
+private:
+    const TypeRegistry& types_;
+    const ReferenceResolver& resolver_;
+    std::string file_;
+    std::vector<ContentError>& errors_;
+};
+
+}  // namespace engine

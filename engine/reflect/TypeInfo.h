@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/reflect/Value.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+class ReadContext;
+class CopyContext;
+
+enum class TypeKind { Component, Asset, Record };
+
+// Which per-step lists a component type belongs to; derived from the overrides it has.
+enum StepFlags : unsigned {
+    kNoSteps = 0,
+    kUpdateStep = 1u << 0,
+    kFixedUpdateStep = 1u << 1,
+    kLateUpdateStep = 1u << 2,
+};
+
+// A field as data sees it. `self` always points at an object of the type that
+// declared the field (see TypeInfo::cast).
+struct FieldInfo {
+    std::string name;
+    std::function<void(void* self, const nlohmann::json& value, ReadContext& context, const std::string& pointer)> read;
+    std::function<void(const void* source, void* destination, CopyContext& context)> copy;
+    std::function<Value(const void* self)> get;             // empty when not readable as a Value
+    std::function<bool(void* self, const Value& value)> set;  // empty when not writable; false on a wrong kind
+    bool serialized = true;
+};
+
+struct OperationInfo {
+    std::string name;
+    ValueKind argument = ValueKind::None;
+    std::function<void(void* self, const Value& argument)> invoke;
+    std::function<Value(void* self)> invokeWithResult;  // set for operations that return a value
+};
+
+struct TypeInfo {
+    std::string name;
+    std::string cataloguePath;  // how content files name an asset kind; empty for others
+    TypeKind kind = TypeKind::Component;
+    std::type_index cppType = typeid(void);
+    const TypeInfo* base = nullptr;
+    unsigned steps = kNoSteps;
+    std::function<std::unique_ptr<class TrackedObject>()> create;  // components and assets
+    std::function<void*(class TrackedObject*)> cast;               // to a pointer of exactly this type
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+
+    bool IsA(const TypeInfo& other) const {
+        for (const TypeInfo* type = this; type; type = type->base) {
+            if (type == &other) return true;
+        }
+        return false;
+    }
+    const FieldInfo* FindField(std::string_view fieldName) const;
+    const OperationInfo* FindOperation(std::string_view operationName) const;
+    const TypeInfo* DeclaringType(std::string_view fieldName) const;
+};
+
+}  // namespace engine

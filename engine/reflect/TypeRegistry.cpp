@@ -1,0 +1,36 @@
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine {
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+    const auto found = types_.find(type);
+    return found == types_.end() ? nullptr : found->second.get();
+}
+
+const TypeInfo* TypeRegistry::FindByName(std::string_view name) const {
+    const auto found = byName_.find(name);
+    return found == byName_.end() ? nullptr : found->second;
+}
+
+const TypeInfo* TypeRegistry::FindAssetKind(std::string_view cataloguePath) const {
+    const auto found = byCatalogue_.find(cataloguePath);
+    return found == byCatalogue_.end() ? nullptr : found->second;
+}
+
+const EnumInfo* TypeRegistry::FindEnum(std::type_index type) const {
+    const auto found = enums_.find(type);
+    return found == enums_.end() ? nullptr : &found->second;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::All() const {
+    std::vector<const TypeInfo*> all;
+    for (const auto& [name, info] : byName_) all.push_back(info);
+    return all;
+}
+
+void TypeRegistry::Index(const TypeInfo& info) {
+    byName_[info.name] = &info;
+    if (!info.cataloguePath.empty()) byCatalogue_[info.cataloguePath] = &info;
+}
+
+}  // namespace engine
