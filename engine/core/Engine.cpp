@@ -4,6 +4,9 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/HierarchyCloner.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
@@ -11,6 +14,10 @@ Engine::Engine() : lifecycle_(*this), routines_(time_), delayed_(time_) {
     types_.Register<Transform>();
     types_.Register<Behaviour>();
     types_.Register<Asset>();
+    types_.Register<Rigidbody>();
+    types_.Register<BoxCollider>();
+    types_.Register<CircleCollider>();
+    physics_.ApplyLayers(settings_);
     resources_ = std::make_unique<ResourceStore>(*this);
     scene_ = std::make_unique<Scene>(*this, "", false);
 }
@@ -32,7 +39,7 @@ void Engine::Tick(double realDelta) {
 void Engine::RunFixedStep() {
     time_.BeginFixedStep();
     lifecycle_.RunFixedUpdates();
-    if (physicsStep_) physicsStep_();
+    physics_.Step();
     time_.EndFixedStep();
     lifecycle_.RunStarts();
 }
@@ -78,6 +85,7 @@ void Engine::ApplySettings(ProjectSettings settings) {
     settings_ = std::move(settings);
     time_.SetFixedDeltaTime(settings_.fixedTimestep);
     random_.SetSeed(settings_.randomSeed);
+    physics_.ApplyLayers(settings_);
 }
 
 void Engine::LoadSceneNow(const std::string& name) { ReplaceScene(name); }

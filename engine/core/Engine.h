@@ -10,6 +10,7 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Random.h"
 #include "engine/math/Vec3.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -24,7 +25,10 @@ namespace engine {
 class ResourceStore;
 
 // One running game: the clock, the running scene, the templates and every
-// service the game reaches through its components. `Tick` runs one frame.
+// service the game reaches through its components. `Tick` runs one frame:
+// fixed steps (each followed by contact detection), per-frame steps, timed
+// routines, delayed calls, late steps, then the end of the frame (deferred
+// destructions, then a pending scene load).
 class Engine {
 public:
     Engine();
@@ -82,8 +86,7 @@ public:
     const ProjectSettings& Settings() const { return settings_; }
     void ApplySettings(ProjectSettings settings);
 
-    // Filled by the physics world: runs after every fixed step.
-    void SetPhysicsStep(std::function<void()> step) { physicsStep_ = std::move(step); }
+    PhysicsWorld& Physics() { return physics_; }
 
 private:
     template <class T>
@@ -103,10 +106,10 @@ private:
     Lifecycle lifecycle_;
     RoutineScheduler routines_;
     DelayedCalls delayed_;
+    PhysicsWorld physics_;
     std::unique_ptr<ResourceStore> resources_;
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pendingScene_;
-    std::function<void()> physicsStep_;
 };
 
 // The component of a copy that corresponds to `original`: the same type at the
