@@ -1,0 +1,88 @@
+#include "engine/physics/Broadphase.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+namespace {
+
+bool OverlapAlongX(const ShapeAabb& a, const ShapeAabb& b) { return a.min.x <= b.max.x && b.min.x <= a.max.x; }
+
+}  // namespace
+
+void Broadphase::Update(std::span<const ShapeProxy> proxies, const LayerMatrix& layers) {
+  GroupByLayer(proxies);
+  SortEachLayerByBottom();
+  candidates_.clear();
+  for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
+    const std::span<const Entry> entries = EntriesOf(layer);
+    if (entries.empty()) continue;
+    const std::uint32_t partners = layers.CollisionMask(layer);
+    if ((partners >> layer & 1u) != 0) SweepWithin(entries);
+    for (int other = layer + 1; other < LayerMatrix::kLayerCount; ++other) {
+      if ((partners >> other & 1u) != 0) SweepBetween(entries, EntriesOf(other));
+    }
+  }
+}
+
+std::span<const Broadphase::Entry> Broadphase::EntriesOf(int layer) const {
+  const LayerRange& range = layers_[layer];
+  return std::span<const Entry>(entries_).subspan(range.begin, range.end - range.begin);
+}
+
+// A counting sort by layer: two passes, no comparisons.
+void Broadphase::GroupByLayer(std::span<const ShapeProxy> proxies) {
+  layers_ = {};
+  for (const ShapeProxy& proxy : proxies) {
+    assert(proxy.layer < LayerMatrix::kLayerCount);
+    ++layers_[proxy.layer].end;
+  }
+  std::uint32_t begin = 0;
+  for (LayerRange& range : layers_) {
+    const std::uint32_t count = range.end;
+    range.begin = begin;
+    range.end = begin;
+    begin += count;
+  }
+  entries_.resize(proxies.size());
+  for (std::uint32_t index = 0; index < proxies.size(); ++index) {
+    LayerRange& range = layers_[proxies[index].layer];
+    const ShapeAabb bounds = AabbOf(proxies[index].shape);
+    range.tallest = std::max(range.tallest, bounds.max.y - bounds.min.y);
+    entries_[range.end++] = {bounds, index};
+  }
+}
+
+void Broadphase::SortEachLayerByBottom() {
+  for (const LayerRange& range : layers_) {
+    std::sort(entries_.begin() + range.begin, entries_.begin() + range.end,
+              [](const Entry& a, const Entry& b) { return a.bounds.min.y < b.bounds.min.y; });
+  }
+}
+
+void Broadphase::PairWithThoseStartingBelowTop(const Entry& entry, std::span<const Entry> others) {
+  for (const Entry& other : others) {
+    if (other.bounds.min.y > entry.bounds.max.y) return;
+    if (OverlapAlongX(entry.bounds, other.bounds)) candidates_.push_back({entry.proxyIndex, other.proxyIndex});
+  }
+}
+
+void Broadphase::SweepWithin(std::span<const Entry> entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) PairWithThoseStartingBelowTop(entries[i], entries.subspan(i + 1));
+}
+
+// Walks both lists bottom-up; whichever entry starts lower is paired with the entries of the other
+// list that start before it ends, so each touching pair is seen exactly once.
+void Broadphase::SweepBetween(std::span<const Entry> first, std::span<const Entry> second) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < first.size() && j < second.size()) {
+    if (first[i].bounds.min.y <= second[j].bounds.min.y) {
+      PairWithThoseStartingBelowTop(first[i++], second.subspan(j));
+    } else {
+      PairWithThoseStartingBelowTop(second[j++], first.subspan(i));
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/physics/ShapePlacement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/MathConstants.h"
+
+namespace engine {
+namespace {
+
+Vec2 PlacedCenter(Vec2 offset, Vec2 position, float angleDeg, Vec2 scale) {
+  return position + Rotated({offset.x * scale.x, offset.y * scale.y}, angleDeg);
+}
+
+}  // namespace
+
+WorldCircle PlaceCircle(Vec2 offset, float radius, Vec2 position, float angleDeg, Vec2 scale) {
+  return {PlacedCenter(offset, position, angleDeg, scale),
+          radius * std::max(std::fabs(scale.x), std::fabs(scale.y))};
+}
+
+WorldBox PlaceBox(Vec2 offset, Vec2 size, Vec2 position, float angleDeg, Vec2 scale) {
+  const Vec2 halfExtents{std::fabs(size.x * scale.x) * 0.5f, std::fabs(size.y * scale.y) * 0.5f};
+  return {PlacedCenter(offset, position, angleDeg, scale), halfExtents, angleDeg * kDegToRad};
+}
+
+}  // namespace engine
