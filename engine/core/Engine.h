@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Random.h"
+#include "engine/input/InputSystem.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
@@ -87,6 +88,7 @@ public:
     void ApplySettings(ProjectSettings settings);
 
     PhysicsWorld& Physics() { return physics_; }
+    InputSystem& Input() { return input_; }
 
 private:
     template <class T>
@@ -107,6 +109,7 @@ private:
     RoutineScheduler routines_;
     DelayedCalls delayed_;
     PhysicsWorld physics_;
+    InputSystem input_;
     std::unique_ptr<ResourceStore> resources_;
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pendingScene_;
