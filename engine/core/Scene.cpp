@@ -18,7 +18,7 @@ Scene::~Scene() {
 GameObject& Scene::NewObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects_.back();
-    if (parent) object.GetTransform().SetParent(parent, false);
+    if (parent) object.GetTransform().Reparent(parent, false);
     return object;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -50,8 +51,16 @@ Vec3 Transform::Forward() const { return Rotation() * Vec3::Forward(); }
 
 void Transform::Translate(Vec3 localOffset) { SetPosition(Position() + TransformDirection(localOffset)); }
 
+// Moving under an inactive parent deactivates the subtree, and back out of one
+// activates it again.
 void Transform::SetParent(Transform* parent, bool keepWorldPlacement) {
-    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
+    if (!Reparent(parent, keepWorldPlacement)) return;
+    GameObject& object = GetGameObject();
+    if (!object.IsPrototype()) GetEngine().GetLifecycle().RefreshActive(object);
+}
+
+bool Transform::Reparent(Transform* parent, bool keepWorldPlacement) {
+    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return false;
     const Vec3 position = Position();
     const Quat rotation = Rotation();
     const Vec3 scale = LossyScale();
@@ -66,6 +75,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPlacement) {
                        parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
                        parentScale.z != 0 ? scale.z / parentScale.z : scale.z};
     }
+    return true;
 }
 
 void Transform::DetachFromParent() {

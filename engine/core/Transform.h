@@ -62,6 +62,9 @@ private:
     friend class Lifecycle;
     friend class Scene;
     void DetachFromParent();
+    // Changes the parent without touching the lifecycle, for objects still being
+    // built; false when the move is refused or changes nothing.
+    bool Reparent(Transform* parent, bool keepWorldPlacement);
 
     Vec3 localPosition_;
     Quat localRotation_;
