@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/physics/RadixSort.h"
+
 namespace engine {
 namespace {
 
@@ -11,8 +13,8 @@ bool OverlapAlongX(const ShapeAabb& a, const ShapeAabb& b) { return a.min.x <= b
 }  // namespace
 
 void Broadphase::Update(std::span<const ShapeProxy> proxies, const LayerMatrix& layers) {
-  GroupByLayer(proxies);
-  SortEachLayerByBottom();
+  CollectEntries(proxies);
+  SortByLayerThenBottom();
   candidates_.clear();
   for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
     const std::span<const Entry> entries = EntriesOf(layer);
@@ -30,34 +32,30 @@ std::span<const Broadphase::Entry> Broadphase::EntriesOf(int layer) const {
   return std::span<const Entry>(entries_).subspan(range.begin, range.end - range.begin);
 }
 
-// A counting sort by layer: two passes, no comparisons.
-void Broadphase::GroupByLayer(std::span<const ShapeProxy> proxies) {
+void Broadphase::CollectEntries(std::span<const ShapeProxy> proxies) {
+  std::array<std::uint32_t, LayerMatrix::kLayerCount> counts{};
   layers_ = {};
-  for (const ShapeProxy& proxy : proxies) {
-    assert(proxy.layer < LayerMatrix::kLayerCount);
-    ++layers_[proxy.layer].end;
+  entries_.clear();
+  for (std::uint32_t index = 0; index < proxies.size(); ++index) {
+    const std::uint32_t layer = proxies[index].layer;
+    assert(layer < LayerMatrix::kLayerCount);
+    const ShapeAabb bounds = AabbOf(proxies[index].shape);
+    ++counts[layer];
+    layers_[layer].tallest = std::max(layers_[layer].tallest, bounds.max.y - bounds.min.y);
+    entries_.push_back({bounds, index, layer});
   }
   std::uint32_t begin = 0;
-  for (LayerRange& range : layers_) {
-    const std::uint32_t count = range.end;
-    range.begin = begin;
-    range.end = begin;
-    begin += count;
-  }
-  entries_.resize(proxies.size());
-  for (std::uint32_t index = 0; index < proxies.size(); ++index) {
-    LayerRange& range = layers_[proxies[index].layer];
-    const ShapeAabb bounds = AabbOf(proxies[index].shape);
-    range.tallest = std::max(range.tallest, bounds.max.y - bounds.min.y);
-    entries_[range.end++] = {bounds, index};
+  for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
+    layers_[layer].begin = begin;
+    begin += counts[layer];
+    layers_[layer].end = begin;
   }
 }
 
-void Broadphase::SortEachLayerByBottom() {
-  for (const LayerRange& range : layers_) {
-    std::sort(entries_.begin() + range.begin, entries_.begin() + range.end,
-              [](const Entry& a, const Entry& b) { return a.bounds.min.y < b.bounds.min.y; });
-  }
+void Broadphase::SortByLayerThenBottom() {
+  RadixSortByKey(entries_, sortScratch_, [](const Entry& entry) {
+    return std::uint64_t{entry.layer} << 32 | SortableKey(entry.bounds.min.y);
+  });
 }
 
 void Broadphase::PairWithThoseStartingBelowTop(const Entry& entry, std::span<const Entry> others) {

@@ -37,6 +37,7 @@ class Broadphase {
   struct Entry {
     ShapeAabb bounds;
     std::uint32_t proxyIndex = 0;
+    std::uint32_t layer = 0;
   };
   struct LayerRange {
     std::uint32_t begin = 0;
@@ -45,14 +46,15 @@ class Broadphase {
   };
 
   std::span<const Entry> EntriesOf(int layer) const;
-  void GroupByLayer(std::span<const ShapeProxy> proxies);
-  void SortEachLayerByBottom();
+  void CollectEntries(std::span<const ShapeProxy> proxies);
+  void SortByLayerThenBottom();
   // `others` is sorted by bottom, so the walk stops at the first one above the entry's top.
   void PairWithThoseStartingBelowTop(const Entry& entry, std::span<const Entry> others);
   void SweepWithin(std::span<const Entry> entries);
   void SweepBetween(std::span<const Entry> first, std::span<const Entry> second);
 
   std::vector<Entry> entries_;  // grouped by layer, each group sorted by bounds.min.y
+  std::vector<Entry> sortScratch_;
   std::array<LayerRange, LayerMatrix::kLayerCount> layers_{};
   std::vector<CandidatePair> candidates_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Narrowphase.h"
+#include "engine/physics/RadixSort.h"
 #include "engine/physics/ShapeAabb.h"
 
 namespace engine {
@@ -33,8 +34,7 @@ void CollisionWorld::FindTouchingPairs() {
     touching_.push_back({std::uint64_t{a} << 32 | b, firstIsA ? candidate.first : candidate.second,
                          firstIsA ? candidate.second : candidate.first});
   }
-  std::sort(touching_.begin(), touching_.end(),
-            [](const TouchingPair& x, const TouchingPair& y) { return x.key < y.key; });
+  RadixSortByKey(touching_, sortScratch_, [](const TouchingPair& pair) { return pair.key; });
 }
 
 // Both lists are sorted by key, so one merge pass finds what is new and what is gone, already in

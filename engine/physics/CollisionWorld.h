@@ -47,6 +47,7 @@ class CollisionWorld {
   Broadphase broadphase_;
   std::vector<TouchingPair> touching_;          // sorted by key
   std::vector<TouchingPair> previousTouching_;  // sorted by key
+  std::vector<TouchingPair> sortScratch_;
   std::vector<PairEvent> began_;
   std::vector<PairEvent> ended_;
 };

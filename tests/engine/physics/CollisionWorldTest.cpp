@@ -132,7 +132,7 @@ class CollisionWorldAgainstAllPairs : public testing::Test {
   }
 
   ShapeProxy RandomProxy(std::uint32_t id) {
-    const Vec2 center{random.Range(0.0f, 11.0f), random.Range(0.0f, 20.0f)};
+    const Vec2 center{random.Range(-5.5f, 5.5f), random.Range(-10.0f, 10.0f)};
     const auto layer = static_cast<std::uint32_t>(random.Range(0, kLayerCount));
     if (random.Value() < 0.7f) return {id, layer, WorldCircle{center, random.Range(0.1f, 0.4f)}};
     return {id, layer,
