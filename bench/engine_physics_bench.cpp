@@ -1,0 +1,271 @@
+// One collision step of a busy screen: 2,000 bullets and 200 boxes drifting over an 11 x 20
+// portrait field, against Box2D 2.4 doing the same detection with sensor fixtures.
+#include <benchmark/benchmark.h>
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/MathConstants.h"
+#include "engine/math/Random.h"
+#include "engine/physics/CollisionWorld.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFieldWidth = 11;
+constexpr float kFieldHeight = 20;
+constexpr float kStepSeconds = 1.0f / 60.0f;
+constexpr int kPlayerBulletCount = 1000;
+constexpr int kEnemyBulletCount = 1000;
+constexpr int kEnemyCount = 199;
+
+enum class Layer : std::uint32_t { PlayerBullets = 0, EnemyBullets = 1, Enemies = 2, Ship = 3 };
+
+LayerMatrix ShooterLayers() {
+  LayerMatrix layers = LayerMatrix::NothingCollides();
+  const auto index = [](Layer layer) { return static_cast<int>(layer); };
+  layers.Set(index(Layer::PlayerBullets), index(Layer::Enemies), true);
+  layers.Set(index(Layer::EnemyBullets), index(Layer::Ship), true);
+  layers.Set(index(Layer::Enemies), index(Layer::Ship), true);
+  return layers;
+}
+
+struct Mover {
+  Layer layer = Layer::PlayerBullets;
+  bool isBox = false;
+  Vec2 position;
+  Vec2 velocity;
+  float radius = 0;   // circles
+  Vec2 halfExtents;   // boxes
+  float angle = 0;
+  float angularVelocity = 0;
+};
+
+float Wrapped(float value, float size) {
+  if (value < 0) return value + size;
+  if (value >= size) return value - size;
+  return value;
+}
+
+// Everything moves a little every step and wraps around the field, so the density never changes.
+class ShooterScene {
+ public:
+  ShooterScene() {
+    Random random(2024);
+    const auto addCircles = [&](Layer layer, int count, float minSpeed, float maxSpeed) {
+      for (int i = 0; i < count; ++i) {
+        Mover mover;
+        mover.layer = layer;
+        mover.position = RandomPoint(random);
+        mover.velocity = RandomVelocity(random, minSpeed, maxSpeed);
+        mover.radius = random.Range(0.1f, 0.3f);
+        movers_.push_back(mover);
+      }
+    };
+    const auto addBox = [&](Layer layer, float minSpeed, float maxSpeed) {
+      Mover mover;
+      mover.layer = layer;
+      mover.isBox = true;
+      mover.position = RandomPoint(random);
+      mover.velocity = RandomVelocity(random, minSpeed, maxSpeed);
+      mover.halfExtents = {random.Range(0.25f, 0.75f), random.Range(0.25f, 0.75f)};
+      mover.angle = random.Range(-kPi, kPi);
+      mover.angularVelocity = random.Range(-1.0f, 1.0f);
+      movers_.push_back(mover);
+    };
+    addCircles(Layer::PlayerBullets, kPlayerBulletCount, 6, 10);
+    addCircles(Layer::EnemyBullets, kEnemyBulletCount, 2, 5);
+    for (int i = 0; i < kEnemyCount; ++i) addBox(Layer::Enemies, 0.5f, 2);
+    addBox(Layer::Ship, 1, 3);
+  }
+
+  void Advance() {
+    for (Mover& mover : movers_) {
+      mover.position += mover.velocity * kStepSeconds;
+      mover.position = {Wrapped(mover.position.x, kFieldWidth), Wrapped(mover.position.y, kFieldHeight)};
+      mover.angle += mover.angularVelocity * kStepSeconds;
+    }
+  }
+
+  const std::vector<Mover>& Movers() const { return movers_; }
+
+ private:
+  static Vec2 RandomPoint(Random& random) {
+    return {random.Range(0.0f, kFieldWidth), random.Range(0.0f, kFieldHeight)};
+  }
+  static Vec2 RandomVelocity(Random& random, float minSpeed, float maxSpeed) {
+    const float heading = random.Range(-kPi, kPi);
+    return Vec2{std::cos(heading), std::sin(heading)} * random.Range(minSpeed, maxSpeed);
+  }
+
+  std::vector<Mover> movers_;
+};
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+class OurDetection {
+ public:
+  // Returns the seconds spent placing the shapes and stepping.
+  double Step(const ShooterScene& scene) {
+    const Clock::time_point start = Clock::now();
+    proxies_.clear();
+    std::uint32_t id = 0;
+    for (const Mover& mover : scene.Movers()) {
+      const Shape shape = mover.isBox ? Shape{WorldBox{mover.position, mover.halfExtents, mover.angle}}
+                                      : Shape{WorldCircle{mover.position, mover.radius}};
+      proxies_.push_back({id++, static_cast<std::uint32_t>(mover.layer), shape});
+    }
+    world_.Step(proxies_, layers_);
+    const double seconds = SecondsSince(start);
+    touching_ += static_cast<std::int64_t>(world_.Began().size()) - static_cast<std::int64_t>(world_.Ended().size());
+    return seconds;
+  }
+
+  std::int64_t TouchingPairs() const { return touching_; }
+
+ private:
+  LayerMatrix layers_ = ShooterLayers();
+  CollisionWorld world_;
+  std::vector<ShapeProxy> proxies_;
+  std::int64_t touching_ = 0;
+};
+
+// Dynamic bodies with sensor fixtures, placed with SetTransform every step: Box2D finds and
+// tracks the contacts but never pushes anything. Sleeping is off so that every contact is
+// updated every step, as ours are.
+class Box2dDetection {
+ public:
+  explicit Box2dDetection(const ShooterScene& scene) : world_(b2Vec2(0, 0)) {
+    world_.SetAllowSleeping(false);
+    const LayerMatrix layers = ShooterLayers();
+    for (const Mover& mover : scene.Movers()) {
+      b2BodyDef bodyDef;
+      bodyDef.type = b2_dynamicBody;
+      bodyDef.position.Set(mover.position.x, mover.position.y);
+      bodyDef.angle = mover.angle;
+      b2Body* body = world_.CreateBody(&bodyDef);
+      b2CircleShape circle;
+      circle.m_radius = mover.radius;
+      b2PolygonShape box;
+      box.SetAsBox(mover.halfExtents.x, mover.halfExtents.y);
+      b2FixtureDef fixtureDef;
+      fixtureDef.shape = mover.isBox ? static_cast<const b2Shape*>(&box) : &circle;
+      fixtureDef.isSensor = true;
+      fixtureDef.filter.categoryBits = static_cast<std::uint16_t>(1u << static_cast<int>(mover.layer));
+      fixtureDef.filter.maskBits = static_cast<std::uint16_t>(layers.CollisionMask(static_cast<int>(mover.layer)));
+      body->CreateFixture(&fixtureDef);
+      bodies_.push_back(body);
+    }
+  }
+
+  // Returns the seconds spent in SetTransform and in b2World::Step.
+  std::pair<double, double> Step(const ShooterScene& scene) {
+    const Clock::time_point placing = Clock::now();
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+      const Mover& mover = scene.Movers()[i];
+      bodies_[i]->SetTransform(b2Vec2(mover.position.x, mover.position.y), mover.angle);
+    }
+    const double placingSeconds = SecondsSince(placing);
+    const Clock::time_point stepping = Clock::now();
+    world_.Step(kStepSeconds, 8, 3);
+    return {placingSeconds, SecondsSince(stepping)};
+  }
+
+  std::int64_t TouchingPairs() {
+    std::int64_t touching = 0;
+    for (b2Contact* contact = world_.GetContactList(); contact; contact = contact->GetNext()) {
+      touching += contact->IsTouching() ? 1 : 0;
+    }
+    return touching;
+  }
+
+ private:
+  b2World world_;
+  std::vector<b2Body*> bodies_;
+};
+
+constexpr int kWarmUpSteps = 30;
+
+void BM_CollisionWorldStep(benchmark::State& state) {
+  ShooterScene scene;
+  OurDetection ours;
+  for (int i = 0; i < kWarmUpSteps; ++i) {
+    scene.Advance();
+    ours.Step(scene);
+  }
+  for (auto _ : state) {
+    scene.Advance();
+    state.SetIterationTime(ours.Step(scene));
+  }
+  state.counters["touching_pairs"] = static_cast<double>(ours.TouchingPairs());
+}
+BENCHMARK(BM_CollisionWorldStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_Box2dWorldStep(benchmark::State& state) {
+  ShooterScene scene;
+  Box2dDetection box2d(scene);
+  for (int i = 0; i < kWarmUpSteps; ++i) {
+    scene.Advance();
+    box2d.Step(scene);
+  }
+  double placingSeconds = 0;
+  for (auto _ : state) {
+    scene.Advance();
+    const auto [placing, stepping] = box2d.Step(scene);
+    placingSeconds += placing;
+    state.SetIterationTime(stepping);
+  }
+  state.counters["set_transform_us"] =
+      benchmark::Counter(placingSeconds * 1e6, benchmark::Counter::kAvgIterations);
+  state.counters["touching_pairs"] = static_cast<double>(box2d.TouchingPairs());
+}
+BENCHMARK(BM_Box2dWorldStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Both on the same moving scene, step for step, so the ratio compares like with like.
+void BM_CollisionWorldVersusBox2d(benchmark::State& state) {
+  ShooterScene scene;
+  OurDetection ours;
+  Box2dDetection box2d(scene);
+  for (int i = 0; i < kWarmUpSteps; ++i) {
+    scene.Advance();
+    ours.Step(scene);
+    box2d.Step(scene);
+  }
+  double ourSeconds = 0;
+  double box2dStepSeconds = 0;
+  double box2dPlacingSeconds = 0;
+  for (auto _ : state) {
+    scene.Advance();
+    const double our = ours.Step(scene);
+    const auto [placing, stepping] = box2d.Step(scene);
+    ourSeconds += our;
+    box2dStepSeconds += stepping;
+    box2dPlacingSeconds += placing;
+    state.SetIterationTime(our);
+  }
+  const auto perStep = [](double seconds) {
+    return benchmark::Counter(seconds * 1e6, benchmark::Counter::kAvgIterations);
+  };
+  state.counters["ours_us"] = perStep(ourSeconds);
+  state.counters["box2d_step_us"] = perStep(box2dStepSeconds);
+  state.counters["box2d_set_transform_us"] = perStep(box2dPlacingSeconds);
+  state.counters["speedup_vs_step"] = box2dStepSeconds / ourSeconds;
+  state.counters["speedup_vs_set_and_step"] = (box2dStepSeconds + box2dPlacingSeconds) / ourSeconds;
+  state.counters["ours_touching"] = static_cast<double>(ours.TouchingPairs());
+  state.counters["box2d_touching"] = static_cast<double>(box2d.TouchingPairs());
+}
+BENCHMARK(BM_CollisionWorldVersusBox2d)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace engine
