@@ -28,6 +28,10 @@ public:
     }
 
     std::vector<std::string> Calls() const { return capture->Messages(); }
+    std::vector<std::string> CallsFrom(std::size_t first) const {
+        const auto all = Calls();
+        return {all.begin() + static_cast<std::ptrdiff_t>(first), all.end()};
+    }
     // A marker in the call log, to show which calls ran inside which action.
     void Mark(const std::string& what) { engine.GetLog().Info("-- " + what); }
 
