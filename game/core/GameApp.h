@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace game {
+
+class CameraController;
+class GameGui;
+class GameSettings;
+class GameWorld;
+class PlayerAirplane;
+
+// The run root: the one object through which every part of a run finds the run's
+// tuning, camera, display, world and ship. Its creation step opens the run, before
+// any other object of the scene gets its first-frame call.
+class GameApp final : public engine::Behaviour {
+public:
+    // Never cleared: the next game scene's run root replaces it, and a Ref reads
+    // as none once its run root is gone.
+    inline static engine::Ref<GameApp> instance;
+
+    engine::Ref<GameSettings> settings;
+    engine::Ref<CameraController> cameraController;
+    engine::Ref<GameGui> gui;
+    engine::Ref<GameWorld> world;
+    engine::Event<> gameWorldInitialized;
+
+    PlayerAirplane* PlayerShip() const { return playerShip_.Get(); }
+
+    // Handler of the ship's death.
+    void PlayerDie();
+
+    void OnCreate() override;
+
+    static void Reflect(engine::TypeBuilder<GameApp>& type);
+
+private:
+    bool HasRunObjects() const;
+    void SpawnShip();
+    void PlayerShipDamageTaken();
+    void PlayerRevived();
+
+    engine::Ref<PlayerAirplane> playerShip_;
+};
+
+}  // namespace game
