@@ -28,7 +28,7 @@ class CollisionWorld {
 
   // Ids of the last step's shapes on a layer of the mask that touch the circle, written in
   // ascending order; returns how many were written. When more touch than `out` holds, the rest are
-  // left out (which ones is deterministic but unspecified).
+  // left out; which ones depends on the shapes alone, never on memory addresses.
   std::size_t OverlapCircle(const WorldCircle& query, std::uint32_t layerMask,
                             std::span<std::uint32_t> out) const;
 
