@@ -1,6 +1,7 @@
 #include "engine/core/DelayedCalls.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -9,6 +10,10 @@
 namespace engine {
 
 void DelayedCalls::Schedule(Component& target, std::string operation, double seconds) {
+    if (!target.GetType().FindOperation(operation)) {
+        target.GetEngine().GetLog().Error(target.GetType().name + " has no operation '" + operation + "' to call later");
+        return;
+    }
     calls_.push_back({Ref<Component>(target), std::move(operation), time_.TimeSinceStart() + seconds});
 }
 
