@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/render/RenderList.h"
+
+namespace engine {
+
+class Camera;
+class Scene;
+
+// The enabled renderers of the scene's active objects by sorting order (equal
+// orders in hierarchy order: roots in creation order, each depth first), then the
+// graphics of the active canvases in drawing order.
+RenderList BuildRenderList(const Scene& scene, const Camera& camera);
+
+}  // namespace engine

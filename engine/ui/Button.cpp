@@ -1,0 +1,15 @@
+#include "engine/ui/Button.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine {
+
+void Button::Click() {
+    if (AcceptsPointer()) onClick.Raise();
+}
+
+void Button::Reflect(TypeBuilder<Button>& type) {
+    type.Name("Button").Base<Selectable>().Operation("Click", &Button::Click);
+}
+
+}  // namespace engine

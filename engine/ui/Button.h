@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class Button final : public Selectable {
+public:
+    // Raised by every click the button accepts.
+    Event<> onClick;
+
+    // What a pointer click does: raises onClick unless the button is not interactable,
+    // inactive or disabled.
+    void Click();
+    void OnPointerClick() override { Click(); }
+
+    static void Reflect(TypeBuilder<Button>& type);
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAlignment.h"
+
+#include <string>
+
+namespace engine {
+
+// A label. Glyphs are the front end's business: the render list carries the
+// string, the size in screen pixels and where in the rect it sits. Labels let
+// presses through unless made pointer targets.
+class Text final : public Graphic {
+public:
+    Text() : Graphic(false) {}
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    // In reference pixels.
+    float FontSize() const { return fontSize_; }
+    void SetFontSize(float size) { fontSize_ = size; }
+    TextAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
+
+    void AppendDrawItems(const UiFrame& frame, std::vector<UiDrawItem>& out) const override;
+
+    static void Reflect(TypeBuilder<Text>& type);
+
+private:
+    std::string text_;
+    float fontSize_ = 40;
+    TextAlignment alignment_ = TextAlignment::MiddleCenter;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/Color.h"
+#include "engine/render/RenderPrimitive.h"
+#include "engine/render/ScreenRect.h"
+#include "engine/ui/TextAlignment.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class UiDrawKind { Rect, Image, Text };
+
+// One thing the interface draws, in screen pixels: a filled rect, an image (its
+// sprite's shapes already fitted to the rect) or a text to lay out inside the rect.
+struct UiDrawItem {
+    UiDrawKind kind = UiDrawKind::Rect;
+    ScreenRect rect;
+    Color color;
+    std::vector<RenderPrimitive> shapes;  // image
+    std::string text;                     // text
+    float fontSize = 0;                   // text, in screen pixels
+    TextAlignment alignment = TextAlignment::MiddleCenter;
+};
+
+}  // namespace engine
