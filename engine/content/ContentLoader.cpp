@@ -184,6 +184,16 @@ private:
         return fs::path(document.file).stem().string();
     }
 
+    // Scenes and assets are named by their "name" member, else by their file.
+    std::string DocumentName(const Document& document) {
+        const json& root = document.root;
+        const auto name = root.find("name");
+        if (name == root.end()) return NameOf(document);
+        if (name->is_string()) return name->get<std::string>();
+        Error(document.file, "/name", std::string("expected a string, found ") + JsonTypeName(*name));
+        return NameOf(document);
+    }
+
     void BuildTemplate(Document& document) {
         const std::string name = document.root.is_object() && document.root.value("name", json()).is_string()
                                      ? document.root["name"].get<std::string>()
@@ -203,7 +213,10 @@ private:
         for (const auto& [key, value] : root.items()) {
             if (key != "name" && key != "objects") Error(document.file, "/" + key, "unknown member of a scene");
         }
-        const std::string name = root.value("name", json()).is_string() ? root["name"].get<std::string>() : NameOf(document);
+        const std::string name = DocumentName(document);
+        if (engine_.Resources().FindScene(name)) {
+            return Error(document.file, "/name", "expected a unique scene name, '" + name + "' is taken");
+        }
         const auto objects = root.find("objects");
         if (objects == root.end() || !objects->is_array()) {
             return Error(document.file, "/objects", "expected an array of objects");
@@ -336,7 +349,7 @@ private:
         if (!type || type->kind != TypeKind::Asset || !type->create) {
             return Error(document.file, "/kind", "expected an asset kind, '" + kind + "' is not one");
         }
-        const std::string name = root.value("name", json()).is_string() ? root["name"].get<std::string>() : NameOf(document);
+        const std::string name = DocumentName(document);
         if (engine_.Resources().FindAsset(name)) {
             return Error(document.file, "/name", "expected a unique asset name, '" + name + "' is taken");
         }

@@ -1,0 +1,134 @@
+#include "engine/content/ContentLoader.h"
+#include "tests/engine/content/ContentTest.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine::test {
+namespace {
+
+struct BadContent {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> files;  // path in the content directory, text
+    std::string file;
+    std::string pointer;
+    std::string message;  // a fragment of the expected message
+    bool withProject = true;
+};
+
+void PrintTo(const BadContent& bad, std::ostream* out) { *out << bad.name; }
+
+std::string Component(const std::string& members) {
+    return R"({"name": "T", "components": [{"type": "Linker", )" + members + "}]}";
+}
+
+const std::vector<BadContent> kBadContent = {
+    {"BrokenJsonSyntax", {{"templates/T.json", R"({"name": "T", )"}}, "templates/T.json", "", "expected valid JSON"},
+    {"MissingProjectFile", {}, "project.json", "", "expected the project settings file", false},
+    {"UnknownSetting", {{"project.json", R"({"gravity": 9.8})"}}, "project.json", "/gravity", "unknown setting"},
+    {"UnknownLayerInCollisions",
+     {{"project.json", R"({"layers": ["Default"], "layerCollisions": [["Default", "Water"]]})"}},
+     "project.json",
+     "/layerCollisions/0",
+     "no layer 'Water'"},
+    {"UnknownAssetKind", {{"assets/A.json", R"({"kind": "Test/Nothing"})"}}, "assets/A.json", "/kind",
+     "'Test/Nothing' is not one"},
+    {"WrongTypeInAsset", {{"assets/A.json", R"({"kind": "Test/Tuning", "speed": "fast"})"}}, "assets/A.json", "/speed",
+     "expected a number, found string"},
+    {"UnknownComponentType", {{"templates/T.json", R"({"components": [{"type": "Rocket"}]})"}}, "templates/T.json",
+     "/components/0/type", "'Rocket' is not one"},
+    {"AssetKindUsedAsComponent", {{"templates/T.json", R"({"components": [{"type": "Tuning"}]})"}}, "templates/T.json",
+     "/components/0/type", "expected a component type"},
+    {"UnknownField", {{"templates/T.json", Component(R"("colour": 1)")}}, "templates/T.json", "/components/0/colour",
+     "unknown field of Linker"},
+    {"UnknownObjectMember", {{"templates/T.json", R"({"name": "T", "colour": 1})"}}, "templates/T.json", "/colour",
+     "unknown member of an object"},
+    {"UnknownLayer", {{"templates/T.json", R"({"name": "T", "layer": "Water"})"}}, "templates/T.json", "/layer",
+     "expected a layer name"},
+    {"WrongJsonType", {{"templates/T.json", Component(R"("count": "three")")}}, "templates/T.json",
+     "/components/0/count", "expected an integer, found string"},
+    {"FractionForAnInteger", {{"templates/T.json", Component(R"("count": 1.5)")}}, "templates/T.json",
+     "/components/0/count", "expected an integer, found number"},
+    {"WrongTypeInAList", {{"templates/T.json", Component(R"("transforms": [{"path": "."}, 5])")}}, "templates/T.json",
+     "/components/0/transforms/1", "expected null, {\"path\": ...} or {\"template\": ...}"},
+    {"UnknownPath", {{"templates/T.json", Component(R"("inside": {"path": "Barrel"})")}}, "templates/T.json",
+     "/components/0/inside/path", "no object at 'Barrel'"},
+    {"UnknownTemplate", {{"templates/T.json", Component(R"("outside": {"template": "Shell"})")}}, "templates/T.json",
+     "/components/0/outside/template", "no template 'Shell'"},
+    {"UnknownAsset", {{"templates/T.json", Component(R"("tuning": "Slow")")}}, "templates/T.json",
+     "/components/0/tuning", "no asset 'Slow'"},
+    {"ReferenceToObjectWithoutTheComponent", {{"templates/T.json", Component(R"("insideRecorder": {"path": "."})")}},
+     "templates/T.json", "/components/0/insideRecorder", "'T' has none"},
+    {"ErrorDeepInAChild",
+     {{"templates/T.json", R"({"children": [{"children": [{"components": [{"type": "Recorder", "label": 4}]}]}]})"}},
+     "templates/T.json",
+     "/children/0/children/0/components/0/label",
+     "expected a string, found number"},
+    {"DuplicateTemplateName",
+     {{"templates/A.json", R"({"name": "Same"})"}, {"templates/B.json", R"({"name": "Same"})"}},
+     "templates/B.json",
+     "/name",
+     "'Same' is taken"},
+    {"ActiveNotABoolean", {{"templates/T.json", R"({"name": "T", "active": "yes"})"}}, "templates/T.json", "/active",
+     "expected a boolean, found string"},
+    {"AssetWithoutKind", {{"assets/A.json", R"({"speed": 2})"}}, "assets/A.json", "/kind", "expected the asset's kind"},
+    {"DuplicateSceneName",
+     {{"scenes/A.json", R"({"name": "Same", "objects": []})"}, {"scenes/B.json", R"({"name": "Same", "objects": []})"}},
+     "scenes/B.json",
+     "/name",
+     "'Same' is taken"},
+    {"SceneNameNotAString", {{"scenes/S.json", R"({"name": 3, "objects": []})"}}, "scenes/S.json", "/name",
+     "expected a string, found number"},
+    {"AssetNameNotAString", {{"assets/A.json", R"({"kind": "Test/Tuning", "name": true})"}}, "assets/A.json", "/name",
+     "expected a string, found boolean"},
+    {"SceneWithoutObjectList", {{"scenes/S.json", R"({"name": "S", "objects": {}})"}}, "scenes/S.json", "/objects",
+     "expected an array of objects"},
+    {"ErrorInASceneObject", {{"scenes/S.json", R"({"name": "S", "objects": [{"position": [1]}]})"}}, "scenes/S.json",
+     "/objects/0/position", "expected a vector"},
+};
+
+class BadContentTest : public ContentTest, public ::testing::WithParamInterface<BadContent> {
+public:
+    std::filesystem::path WriteContent(const BadContent& bad) {
+        const auto directory = std::filesystem::path(::testing::TempDir()) / ("velmora_bad_content_" + bad.name);
+        std::filesystem::remove_all(directory);
+        std::filesystem::create_directories(directory);
+        if (bad.withProject) Write(directory / "project.json", R"({"layers": ["Default"]})");
+        for (const auto& [path, text] : bad.files) Write(directory / path, text);
+        return directory;
+    }
+
+private:
+    static void Write(const std::filesystem::path& path, const std::string& text) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+};
+
+TEST_P(BadContentTest, ReportsOneErrorNamingFilePointerAndExpectation) {
+    const BadContent& bad = GetParam();
+    const auto errors = LoadContent(engine, WriteContent(bad));
+
+    ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "" : errors.back().ToString());
+    EXPECT_EQ(errors[0].file, bad.file);
+    EXPECT_EQ(errors[0].pointer, bad.pointer);
+    EXPECT_NE(errors[0].message.find(bad.message), std::string::npos) << errors[0].message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, BadContentTest, ::testing::ValuesIn(kBadContent),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(ContentTest, MissingDirectoryIsAnError) {
+    const auto errors = LoadContent(engine, Fixture("no-such-fixture"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].message.find("expected a content directory"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine::test
