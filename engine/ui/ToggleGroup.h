@@ -12,7 +12,8 @@ class Toggle;
 // Keeps at most one of its toggles on: switching one on switches the others off.
 // Unless switching off is allowed, the toggle that is on cannot be switched off
 // directly, only by switching another one on. Toggles belong to the group while
-// they are active and enabled; a disabled group holds nothing together.
+// they are active and enabled, and one that joins while on counts as switched on;
+// a disabled group holds nothing together.
 class ToggleGroup final : public Behaviour {
 public:
     bool AllowsSwitchOff() const { return allowSwitchOff_; }
