@@ -18,6 +18,7 @@ GameObject& CopyObject(const GameObject& original, Scene& target, Transform* par
                        std::vector<ComponentPair>& pairs) {
     GameObject& copy = target.NewObject(original.GetName(), parent);
     copy.SetLayer(original.GetLayer());
+    copy.SetSurvivesSceneLoads(original.SurvivesSceneLoads());
     if (!original.IsActiveSelf()) copy.SetActive(false);  // not yet active in the hierarchy, so no steps run
     context.Map(original, copy);
     for (const auto& component : original.Components()) {
