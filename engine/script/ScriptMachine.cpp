@@ -1,0 +1,43 @@
+#include "engine/script/ScriptMachine.h"
+
+#include "engine/core/Engine.h"
+#include "engine/script/ScriptCall.h"
+#include "engine/script/ScriptGraph.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void ScriptMachine::Fire(const std::string& eventName) {
+    if (!graph || !IsActiveAndEnabled()) return;
+    if (fireDepth_ >= kMaximumFireDepth) {
+        GetEngine().GetLog().Warning("Script graph '" + graph->GetName() + "': event '" + eventName +
+                                     "' not fired, events fire each other without end");
+        return;
+    }
+    // Held for the run, in case a node replaces the machine's graph.
+    const std::shared_ptr<const ScriptGraph> running = graph;
+    ++fireDepth_;
+    for (std::size_t node = 0; node < running->NodeCount(); ++node) {
+        if (running->Node(node).StartsOn(eventName)) running->Node(node).Run(ScriptCall(*this, *running, node), {});
+    }
+    --fireDepth_;
+}
+
+void ScriptMachine::WarnOnce(std::size_t node, std::string_view problem) {
+    if (std::find(warnedNodes_.begin(), warnedNodes_.end(), node) != warnedNodes_.end()) return;
+    warnedNodes_.push_back(node);
+    const std::string graphName = graph ? graph->GetName() : std::string();
+    const std::string nodeId = graph && node < graph->NodeCount() ? graph->NodeId(node) : std::string();
+    GetEngine().GetLog().Warning("Script graph '" + graphName + "', node '" + nodeId + "' on '" + GetGameObject().GetName() +
+                                 "': " + std::string(problem));
+}
+
+void ScriptMachine::Reflect(TypeBuilder<ScriptMachine>& type) {
+    type.Name("ScriptMachine")
+        .Base<Behaviour>()
+        .Field("graph", &ScriptMachine::graph)
+        .Operation("Fire", &ScriptMachine::Fire);
+}
+
+}  // namespace engine
