@@ -17,14 +17,18 @@ constexpr float kLowestPitch = 1.0f;
 
 float Oscillator(Waveform waveform, float phase) {
     switch (waveform) {
-        case Waveform::Sine: return std::sin(2.0f * kPi * phase);
-        case Waveform::Square: return phase < 0.5f ? 1.0f : -1.0f;
+        case Waveform::Sine:
+            return std::sin(2.0f * kPi * phase);
+        case Waveform::Square:
+            return phase < 0.5f ? 1.0f : -1.0f;
         case Waveform::Triangle:
             if (phase < 0.25f) return 4.0f * phase;
             if (phase < 0.75f) return 2.0f - 4.0f * phase;
             return 4.0f * phase - 4.0f;
-        case Waveform::Saw: return 2.0f * phase - 1.0f;
-        case Waveform::Noise: break;
+        case Waveform::Saw:
+            return 2.0f * phase - 1.0f;
+        case Waveform::Noise:
+            break;
     }
     return 0.0f;
 }

@@ -25,8 +25,8 @@ public:
     float sustain = 0.7f;    // level held after the decay, 0 to 1
     float release = 0.1f;    // seconds of fade-out at the end of the clip
     float volume = 1;
-    float noiseMix = 0;      // 0 is the pure waveform, 1 pure white noise
-    int seed = 1;            // of the noise, so that every rendering is the same
+    float noiseMix = 0;  // 0 is the pure waveform, 1 pure white noise
+    int seed = 1;        // of the noise, so that every rendering is the same
 
     // Mono samples in [-1, 1]; the same settings always give the same samples.
     std::vector<float> Render(int sampleRate) const;

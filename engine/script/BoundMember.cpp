@@ -8,7 +8,8 @@ namespace engine {
 namespace {
 
 template <class Member, class Find>
-std::optional<BoundMember<Member>> Bind(const TypeRegistry& types, TrackedObject& object, std::string_view name, Find find) {
+std::optional<BoundMember<Member>> Bind(const TypeRegistry& types, TrackedObject& object, std::string_view name,
+                                        Find find) {
     const TypeInfo* type = types.Find(typeid(object));
     if (!type) {
         const auto* gameObject = dynamic_cast<const GameObject*>(&object);
@@ -26,8 +27,10 @@ std::optional<BoundMember<Member>> Bind(const TypeRegistry& types, TrackedObject
 
 }  // namespace
 
-std::optional<BoundMember<FieldInfo>> BindField(const TypeRegistry& types, TrackedObject& object, std::string_view name) {
-    return Bind<FieldInfo>(types, object, name, [](const TypeInfo& owner, std::string_view n) { return owner.FindField(n); });
+std::optional<BoundMember<FieldInfo>> BindField(const TypeRegistry& types, TrackedObject& object,
+                                                std::string_view name) {
+    return Bind<FieldInfo>(types, object, name,
+                           [](const TypeInfo& owner, std::string_view n) { return owner.FindField(n); });
 }
 
 std::optional<BoundMember<OperationInfo>> BindOperation(const TypeRegistry& types, TrackedObject& object,
@@ -38,18 +41,25 @@ std::optional<BoundMember<OperationInfo>> BindOperation(const TypeRegistry& type
 
 std::string TypeNameOf(const TypeRegistry& types, const TrackedObject& object) {
     if (const TypeInfo* type = types.Find(typeid(object))) return type->name;
-    if (const auto* gameObject = dynamic_cast<const GameObject*>(&object)) return "object '" + gameObject->GetName() + "'";
+    if (const auto* gameObject = dynamic_cast<const GameObject*>(&object))
+        return "object '" + gameObject->GetName() + "'";
     return "an unregistered type";
 }
 
 std::string_view ValueKindName(ValueKind kind) {
     switch (kind) {
-        case ValueKind::None: return "nothing";
-        case ValueKind::Bool: return "a boolean";
-        case ValueKind::Int: return "an integer";
-        case ValueKind::Float: return "a number";
-        case ValueKind::String: return "a string";
-        case ValueKind::Object: return "an object";
+        case ValueKind::None:
+            return "nothing";
+        case ValueKind::Bool:
+            return "a boolean";
+        case ValueKind::Int:
+            return "an integer";
+        case ValueKind::Float:
+            return "a number";
+        case ValueKind::String:
+            return "a string";
+        case ValueKind::Object:
+            return "an object";
     }
     return "a value";
 }

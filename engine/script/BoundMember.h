@@ -23,8 +23,10 @@ struct BoundMember {
 // Looks through the object's registered type and its bases. A scene object has
 // no members of its own, so there the first of its components that has the
 // member is used.
-std::optional<BoundMember<FieldInfo>> BindField(const TypeRegistry& types, TrackedObject& object, std::string_view name);
-std::optional<BoundMember<OperationInfo>> BindOperation(const TypeRegistry& types, TrackedObject& object, std::string_view name);
+std::optional<BoundMember<FieldInfo>> BindField(const TypeRegistry& types, TrackedObject& object,
+                                                std::string_view name);
+std::optional<BoundMember<OperationInfo>> BindOperation(const TypeRegistry& types, TrackedObject& object,
+                                                        std::string_view name);
 
 // How warnings name an object's type and a kind of value ("an integer").
 std::string TypeNameOf(const TypeRegistry& types, const TrackedObject& object);

@@ -9,9 +9,9 @@
 namespace engine {
 
 namespace {
-constexpr std::array kPorts{ScriptPort{"in", ScriptPort::Kind::ControlIn}, ScriptPort{"out", ScriptPort::Kind::ControlOut},
-                            ScriptPort{"object", ScriptPort::Kind::ValueIn},
-                            ScriptPort{"argument", ScriptPort::Kind::ValueIn}};
+constexpr std::array kPorts{
+    ScriptPort{"in", ScriptPort::Kind::ControlIn}, ScriptPort{"out", ScriptPort::Kind::ControlOut},
+    ScriptPort{"object", ScriptPort::Kind::ValueIn}, ScriptPort{"argument", ScriptPort::Kind::ValueIn}};
 }
 
 std::span<const ScriptPort> CallOperationNode::Ports() const { return kPorts; }
@@ -28,8 +28,9 @@ void CallOperationNode::Invoke(const ScriptCall& call) const {
     if (!bound) return call.WarnOnce("no operation '" + operation + "' on " + TypeNameOf(call.Types(), *object));
     const Value given = call.IsConnected("argument") ? call.Input("argument") : argument.value;
     if (!Accepts(bound->member.argument, given)) {
-        return call.WarnOnce("operation '" + operation + "' takes " + std::string(ValueKindName(bound->member.argument)) +
-                             ", not " + std::string(ValueKindName(KindOf(given))));
+        return call.WarnOnce("operation '" + operation + "' takes " +
+                             std::string(ValueKindName(bound->member.argument)) + ", not " +
+                             std::string(ValueKindName(KindOf(given))));
     }
     bound->member.invoke(bound->self, given);
 }

@@ -9,7 +9,8 @@
 namespace engine {
 
 namespace {
-constexpr std::array kPorts{ScriptPort{"object", ScriptPort::Kind::ValueIn}, ScriptPort{"value", ScriptPort::Kind::ValueOut}};
+constexpr std::array kPorts{ScriptPort{"object", ScriptPort::Kind::ValueIn},
+                            ScriptPort{"value", ScriptPort::Kind::ValueOut}};
 }
 
 std::span<const ScriptPort> GetMemberNode::Ports() const { return kPorts; }

@@ -49,8 +49,10 @@ private:
         for (std::size_t i = 0; i < links_.size(); ++i) {
             if (links_[i].fromNode != node) continue;
             const std::size_t next = links_[i].toNode;
-            if (state_[next] == State::OnPath) closing_[i] = true;
-            else if (state_[next] == State::Unvisited) Visit(next);
+            if (state_[next] == State::OnPath)
+                closing_[i] = true;
+            else if (state_[next] == State::Unvisited)
+                Visit(next);
         }
         state_[node] = State::Done;
     }
@@ -95,19 +97,25 @@ void ScriptGraph::ReadNodes(const json& json, ReadContext& context, const std::s
                 context.Error(nodePointer + "/id", "expected a unique node id, '" + id + "' is taken");
                 continue;
             }
-            if (auto node = ReadNode(description, context, nodePointer)) nodes_.push_back({id, std::move(node)});
-            else failedIds_.push_back(id);
+            if (auto node = ReadNode(description, context, nodePointer))
+                nodes_.push_back({id, std::move(node)});
+            else
+                failedIds_.push_back(id);
         }
     }
     if (connectionsRead_) LinkConnections(context);
 }
 
-std::unique_ptr<ScriptNode> ScriptGraph::ReadNode(const json& description, ReadContext& context, const std::string& pointer) {
+std::unique_ptr<ScriptNode> ScriptGraph::ReadNode(const json& description, ReadContext& context,
+                                                  const std::string& pointer) {
     const TypeRegistry& types = context.Types();
     const auto kind = description.find("type");
-    const TypeInfo* type = kind != description.end() && kind->is_string() ? types.FindByName(kind->get<std::string>()) : nullptr;
+    const TypeInfo* type =
+        kind != description.end() && kind->is_string() ? types.FindByName(kind->get<std::string>()) : nullptr;
     if (!type || !type->IsA(types.Get<ScriptNode>()) || !type->create) {
-        const std::string found = kind == description.end() ? "none" : "'" + (kind->is_string() ? kind->get<std::string>() : kind->dump()) + "'";
+        const std::string found = kind == description.end()
+                                      ? "none"
+                                      : "'" + (kind->is_string() ? kind->get<std::string>() : kind->dump()) + "'";
         context.Error(pointer + "/type", "expected a node kind (" + NodeKindNames(types) + "), found " + found);
         return nullptr;
     }
@@ -131,12 +139,15 @@ void ScriptGraph::ReadConnections(const json& json, ReadContext& context, const 
             const std::string connectionPointer = JsonPointerChild(pointer, i);
             const nlohmann::json& connection = json[i];
             const bool wellFormed = connection.is_object() && connection.size() == 2 && connection.contains("from") &&
-                                    connection.contains("to") && connection["from"].is_string() && connection["to"].is_string();
+                                    connection.contains("to") && connection["from"].is_string() &&
+                                    connection["to"].is_string();
             if (!wellFormed) {
-                context.Error(connectionPointer, "expected a connection {\"from\": \"node.port\", \"to\": \"node.port\"}");
+                context.Error(connectionPointer,
+                              "expected a connection {\"from\": \"node.port\", \"to\": \"node.port\"}");
                 continue;
             }
-            connections_.push_back({connection["from"].get<std::string>(), connection["to"].get<std::string>(), connectionPointer});
+            connections_.push_back(
+                {connection["from"].get<std::string>(), connection["to"].get<std::string>(), connectionPointer});
         }
     }
     if (nodesRead_) LinkConnections(context);
@@ -161,8 +172,8 @@ std::optional<ScriptGraph::Endpoint> ScriptGraph::Resolve(const std::string& end
     const ScriptNode& target = *nodes_[*node].node;
     const ScriptPort* port = target.FindPort(portName);
     if (!port || port->IsInput() != input) {
-        context.Error(pointer, std::string("expected ") + (input ? "an input" : "an output") + " port of node '" + id + "' (" +
-                                   PortNames(target, input) + "), found '" + portName + "'");
+        context.Error(pointer, std::string("expected ") + (input ? "an input" : "an output") + " port of node '" + id +
+                                   "' (" + PortNames(target, input) + "), found '" + portName + "'");
         return std::nullopt;
     }
     return Endpoint{*node, port};
@@ -182,7 +193,8 @@ void ScriptGraph::LinkConnections(ReadContext& context) {
             continue;
         }
         if (!to->port->IsControl() && SourceOf(to->node, to->port->name)) {
-            context.Error(connection.pointer + "/to", "expected one connection into a value input, '" + connection.to + "' has one already");
+            context.Error(connection.pointer + "/to",
+                          "expected one connection into a value input, '" + connection.to + "' has one already");
             continue;
         }
         links_.push_back({from->node, std::string(from->port->name), to->node, std::string(to->port->name)});

@@ -75,7 +75,8 @@ private:
 
     std::unique_ptr<ScriptNode> ReadNode(const nlohmann::json& json, ReadContext& context, const std::string& pointer);
     void LinkConnections(ReadContext& context);
-    std::optional<Endpoint> Resolve(const std::string& endpoint, bool input, ReadContext& context, const std::string& pointer) const;
+    std::optional<Endpoint> Resolve(const std::string& endpoint, bool input, ReadContext& context,
+                                    const std::string& pointer) const;
     void BreakCycles(ReadContext& context);
 
     NodeList nodeList_;
@@ -92,7 +93,8 @@ private:
 // Graphs are assets: shared, never copied with a hierarchy.
 template <>
 struct FieldCodec<ScriptGraph::NodeList> {
-    static void Read(const nlohmann::json& json, ScriptGraph::NodeList& out, ReadContext& context, const std::string& pointer) {
+    static void Read(const nlohmann::json& json, ScriptGraph::NodeList& out, ReadContext& context,
+                     const std::string& pointer) {
         out.graph->ReadNodes(json, context, pointer);
     }
     static void Copy(const ScriptGraph::NodeList&, ScriptGraph::NodeList&, CopyContext&) {}

@@ -29,8 +29,8 @@ void ScriptMachine::WarnOnce(std::size_t node, std::string_view problem) {
     warnedNodes_.push_back(node);
     const std::string graphName = graph ? graph->GetName() : std::string();
     const std::string nodeId = graph && node < graph->NodeCount() ? graph->NodeId(node) : std::string();
-    GetEngine().GetLog().Warning("Script graph '" + graphName + "', node '" + nodeId + "' on '" + GetGameObject().GetName() +
-                                 "': " + std::string(problem));
+    GetEngine().GetLog().Warning("Script graph '" + graphName + "', node '" + nodeId + "' on '" +
+                                 GetGameObject().GetName() + "': " + std::string(problem));
 }
 
 void ScriptMachine::Reflect(TypeBuilder<ScriptMachine>& type) {

@@ -9,8 +9,9 @@
 namespace engine {
 
 namespace {
-constexpr std::array kPorts{ScriptPort{"in", ScriptPort::Kind::ControlIn}, ScriptPort{"out", ScriptPort::Kind::ControlOut},
-                            ScriptPort{"object", ScriptPort::Kind::ValueIn}, ScriptPort{"value", ScriptPort::Kind::ValueIn}};
+constexpr std::array kPorts{
+    ScriptPort{"in", ScriptPort::Kind::ControlIn}, ScriptPort{"out", ScriptPort::Kind::ControlOut},
+    ScriptPort{"object", ScriptPort::Kind::ValueIn}, ScriptPort{"value", ScriptPort::Kind::ValueIn}};
 }
 
 std::span<const ScriptPort> SetMemberNode::Ports() const { return kPorts; }
@@ -39,7 +40,10 @@ void SetMemberNode::OnRead(ReadContext& context, const std::string& pointer) {
 }
 
 void SetMemberNode::Reflect(TypeBuilder<SetMemberNode>& type) {
-    type.Name("SetMember").Base<ScriptNode>().Field("member", &SetMemberNode::member).Field("value", &SetMemberNode::value);
+    type.Name("SetMember")
+        .Base<ScriptNode>()
+        .Field("member", &SetMemberNode::member)
+        .Field("value", &SetMemberNode::value);
 }
 
 }  // namespace engine

@@ -4,10 +4,14 @@ namespace engine {
 
 std::string_view ErrorName(AdsInitializationError error) {
     switch (error) {
-        case AdsInitializationError::Unknown: return "Unknown";
-        case AdsInitializationError::InternalError: return "InternalError";
-        case AdsInitializationError::InvalidArgument: return "InvalidArgument";
-        case AdsInitializationError::AdBlockerDetected: return "AdBlockerDetected";
+        case AdsInitializationError::Unknown:
+            return "Unknown";
+        case AdsInitializationError::InternalError:
+            return "InternalError";
+        case AdsInitializationError::InvalidArgument:
+            return "InvalidArgument";
+        case AdsInitializationError::AdBlockerDetected:
+            return "AdBlockerDetected";
     }
     return "Unknown";
 }

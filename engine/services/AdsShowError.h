@@ -4,7 +4,16 @@
 
 namespace engine {
 
-enum class AdsShowError { Unknown, NotInitialized, NotReady, AlreadyShowing, InvalidArgument, NoConnection, VideoPlayerError, InternalError };
+enum class AdsShowError {
+    Unknown,
+    NotInitialized,
+    NotReady,
+    AlreadyShowing,
+    InvalidArgument,
+    NoConnection,
+    VideoPlayerError,
+    InternalError
+};
 
 std::string_view ErrorName(AdsShowError error);
 

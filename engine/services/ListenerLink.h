@@ -20,12 +20,13 @@ public:
     ListenerLink() = default;
     ListenerLink(std::nullptr_t) {}
     template <class Tracked>
-        requires std::derived_from<Tracked, Listener> && std::derived_from<Tracked, TrackedObject>
-    ListenerLink(Tracked* tracked) : tracked_(static_cast<Listener*>(tracked)) {}
+    requires std::derived_from<Tracked, Listener> && std::derived_from<Tracked, TrackedObject> ListenerLink(
+        Tracked* tracked)
+        : tracked_(static_cast<Listener*>(tracked)) {}
     ListenerLink(Ref<Listener> tracked) : tracked_(std::move(tracked)) {}
     template <class Shared>
-        requires std::derived_from<Shared, Listener>
-    ListenerLink(const std::shared_ptr<Shared>& shared) : shared_(std::shared_ptr<Listener>(shared)) {}
+    requires std::derived_from<Shared, Listener> ListenerLink(const std::shared_ptr<Shared>& shared)
+        : shared_(std::shared_ptr<Listener>(shared)) {}
 
     // Runs `call` with the listener if it is still there; a shared listener is
     // kept alive for the length of the call.

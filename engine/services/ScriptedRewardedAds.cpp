@@ -18,11 +18,13 @@ void ScriptedRewardedAds::Initialize(const std::string& gameId, bool testMode, b
     initializeCalls_.push_back({gameId, testMode, enablePerPlacementLoad});
     if (initializationFailure_) {
         return callbacks_.Post([listener, failure = *initializationFailure_] {
-            listener.Notify([&](IAdsInitializationListener& l) { l.OnInitializationFailed(failure.error, failure.message); });
+            listener.Notify(
+                [&](IAdsInitializationListener& l) { l.OnInitializationFailed(failure.error, failure.message); });
         });
     }
     initializing_ = true;
-    callbacks_.Post([listener] { listener.Notify([](IAdsInitializationListener& l) { l.OnInitializationComplete(); }); });
+    callbacks_.Post(
+        [listener] { listener.Notify([](IAdsInitializationListener& l) { l.OnInitializationComplete(); }); });
 }
 
 bool ScriptedRewardedAds::IsReady(std::string_view /*placementId*/) const { return initialized_ && ready_; }

@@ -23,14 +23,18 @@ bool SimulatedRewardedAds::IsReady(std::string_view /*placementId*/) const {
 }
 
 void SimulatedRewardedAds::Show(const std::string& placementId, ListenerLink<IAdsShowListener> listener) {
-    if (!initialized_) return FailShow(placementId, std::move(listener), AdsShowError::NotInitialized, "the service is not initialised");
-    if (showing_) return FailShow(placementId, std::move(listener), AdsShowError::AlreadyShowing, "an advertisement is playing");
-    if (placementId.empty()) return FailShow(placementId, std::move(listener), AdsShowError::InvalidArgument, "a placement id is required");
-    if (!IsReady(placementId)) return FailShow(placementId, std::move(listener), AdsShowError::NotReady, "no advertisement is loaded yet");
+    if (!initialized_)
+        return FailShow(placementId, std::move(listener), AdsShowError::NotInitialized,
+                        "the service is not initialised");
+    if (showing_)
+        return FailShow(placementId, std::move(listener), AdsShowError::AlreadyShowing, "an advertisement is playing");
+    if (placementId.empty())
+        return FailShow(placementId, std::move(listener), AdsShowError::InvalidArgument, "a placement id is required");
+    if (!IsReady(placementId))
+        return FailShow(placementId, std::move(listener), AdsShowError::NotReady, "no advertisement is loaded yet");
     showing_ = Showing{placementId, listener, clock_};
-    callbacks_.Post([listener, placementId] {
-        listener.Notify([&](IAdsShowListener& l) { l.OnShowStart(placementId); });
-    });
+    callbacks_.Post(
+        [listener, placementId] { listener.Notify([&](IAdsShowListener& l) { l.OnShowStart(placementId); }); });
 }
 
 void SimulatedRewardedAds::FailShow(const std::string& placementId, ListenerLink<IAdsShowListener> listener,
@@ -45,7 +49,8 @@ void SimulatedRewardedAds::Update(double unscaledDelta) {
     if (!initializing_.empty()) {
         initialized_ = true;
         for (auto& listener : std::exchange(initializing_, {})) {
-            callbacks_.Post([listener] { listener.Notify([](IAdsInitializationListener& l) { l.OnInitializationComplete(); }); });
+            callbacks_.Post(
+                [listener] { listener.Notify([](IAdsInitializationListener& l) { l.OnInitializationComplete(); }); });
         }
     }
     if (showing_ && Elapsed(*showing_) >= kAdLength) Finish(ShowCompletionState::Completed);

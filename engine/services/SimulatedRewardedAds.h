@@ -14,9 +14,9 @@ namespace engine {
 // each show, and a show is a countdown that the game draws as an overlay.
 class SimulatedRewardedAds final : public IRewardedAds {
 public:
-    static constexpr double kReadyDelay = 0.5;      // seconds until an advertisement is loaded
-    static constexpr double kAdLength = 5;          // seconds an advertisement plays
-    static constexpr double kSkippableAfter = 3;    // seconds before the player may skip
+    static constexpr double kReadyDelay = 0.5;    // seconds until an advertisement is loaded
+    static constexpr double kAdLength = 5;        // seconds an advertisement plays
+    static constexpr double kSkippableAfter = 3;  // seconds before the player may skip
 
     void Initialize(const std::string& gameId, bool testMode, bool enablePerPlacementLoad,
                     ListenerLink<IAdsInitializationListener> listener) override;

@@ -84,7 +84,8 @@ TEST(AudioClipTest, PitchSetsTheCycleRateAndSweepsRiseOverTheClip) {
 }
 
 TEST(AudioClipTest, SamplesStayInRangeWhateverTheVolume) {
-    for (const Waveform waveform : {Waveform::Sine, Waveform::Square, Waveform::Triangle, Waveform::Saw, Waveform::Noise}) {
+    for (const Waveform waveform :
+         {Waveform::Sine, Waveform::Square, Waveform::Triangle, Waveform::Saw, Waveform::Noise}) {
         AudioClip clip;
         MakeTone(clip, waveform, 220);
         clip.volume = 4;
@@ -111,8 +112,9 @@ TEST(AudioClipTest, LoadsFromContentWithItsWaveformByName) {
     Engine engine;
     RegisterAudioTypes(engine.Types());
     testing::TempContent content;
-    content.Write("assets/Boom.json",
-                  R"({"kind": "Audio/AudioClip", "waveform": "Noise", "startPitch": 300, "endPitch": 40, "duration": 0.6})");
+    content.Write(
+        "assets/Boom.json",
+        R"({"kind": "Audio/AudioClip", "waveform": "Noise", "startPitch": 300, "endPitch": 40, "duration": 0.6})");
     content.Write("assets/Bad.json", R"({"kind": "AudioClip", "waveform": "Hum"})");
     const auto errors = LoadContent(engine, content.Directory());
     ASSERT_EQ(errors.size(), 1u);

@@ -51,13 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadGraph{"UnknownKindWithoutFollowUpErrors",
                  std::string("[") + kStart + R"(, {"id": "ban", "type": "Teleport"}])", kStartToBan, "/nodes/1/type",
-                 "expected a node kind (CallOperation, Constant, GetApp, GetMember, OnEvent, SetMember, This), found 'Teleport'"},
-        BadGraph{"UnknownSetting", std::string("[") + kStart + R"(, {"id": "get", "type": "GetMember", "member": "x", "colour": 1}])",
+                 "expected a node kind (CallOperation, Constant, GetApp, GetMember, OnEvent, SetMember, This), found "
+                 "'Teleport'"},
+        BadGraph{"UnknownSetting",
+                 std::string("[") + kStart + R"(, {"id": "get", "type": "GetMember", "member": "x", "colour": 1}])",
                  "[]", "/nodes/1/colour", "unknown field of GetMember"},
         BadGraph{"DuplicateId", std::string("[") + kStart + ", " + kStart + "]", "[]", "/nodes/1/id",
                  "expected a unique node id, 'start' is taken"},
-        BadGraph{"NodeWithoutId", R"([{"type": "OnEvent", "event": "Go"}])", "[]", "/nodes/0", "expected a node {\"id\""},
-        BadGraph{"EventMissing", R"([{"id": "start", "type": "OnEvent"}])", "[]", "/nodes/0", "expected the name of the event"},
+        BadGraph{"NodeWithoutId", R"([{"type": "OnEvent", "event": "Go"}])", "[]", "/nodes/0",
+                 "expected a node {\"id\""},
+        BadGraph{"EventMissing", R"([{"id": "start", "type": "OnEvent"}])", "[]", "/nodes/0",
+                 "expected the name of the event"},
         BadGraph{"ConstantOfAnArray", R"([{"id": "k", "type": "Constant", "value": [1]}])", "[]", "/nodes/0/value",
                  "expected null, a boolean, a number or a string, found array"},
         BadGraph{"ThisOfAnUnknownComponent", R"([{"id": "me", "type": "This", "component": "Engine"}])", "[]",
@@ -78,13 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadGraph{"SecondConnectionIntoAValueInput",
                  R"([{"id": "a", "type": "Constant", "value": 1}, {"id": "b", "type": "Constant", "value": 2}, )" +
                      std::string(kBan) + "]",
-                 R"([{"from": "a.value", "to": "ban.value"}, {"from": "b.value", "to": "ban.value"}])", "/connections/1/to",
-                 "expected one connection into a value input, 'ban.value' has one already"},
-        BadGraph{"Cycle",
-                 std::string("[") + kStart + ", " + kBan +
-                     R"(, {"id": "again", "type": "CallOperation", "operation": "Flash"}])",
-                 R"([{"from": "start.out", "to": "ban.in"}, {"from": "ban.out", "to": "again.in"}, {"from": "again.out", "to": "ban.in"}])",
-                 "/connections/2", "expected a graph without cycles, this connection leads back to node 'ban'"}),
+                 R"([{"from": "a.value", "to": "ban.value"}, {"from": "b.value", "to": "ban.value"}])",
+                 "/connections/1/to", "expected one connection into a value input, 'ban.value' has one already"},
+        BadGraph{
+            "Cycle",
+            std::string("[") + kStart + ", " + kBan +
+                R"(, {"id": "again", "type": "CallOperation", "operation": "Flash"}])",
+            R"([{"from": "start.out", "to": "ban.in"}, {"from": "ban.out", "to": "again.in"}, {"from": "again.out", "to": "ban.in"}])",
+            "/connections/2", "expected a graph without cycles, this connection leads back to node 'ban'"}),
     [](const ::testing::TestParamInfo<BadGraph>& info) { return std::string(info.param.name); });
 
 class NoReferences final : public ReferenceResolver {

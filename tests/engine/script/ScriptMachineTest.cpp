@@ -126,7 +126,8 @@ TEST_F(ScriptMachineTest, RunTimeProblemsAreWarnedOnceAndTheGraphGoesOn) {
               (std::vector<std::string>{
                   "Script graph 'Graph', node 'typo' on 'Trigger': no writable member 'BanSwiching' on Ship",
                   "Script graph 'Graph', node 'speed' on 'Trigger': no writable member 'Speed' on Ship",
-                  "Script graph 'Graph', node 'wrong' on 'Trigger': operation 'SetWeaponColor' takes an integer, not a string"}));
+                  "Script graph 'Graph', node 'wrong' on 'Trigger': operation 'SetWeaponColor' takes an integer, not a "
+                  "string"}));
 }
 
 TEST_F(ScriptMachineTest, EventsThatFireEachOtherStopAtADepth) {
@@ -137,7 +138,8 @@ TEST_F(ScriptMachineTest, EventsThatFireEachOtherStopAtADepth) {
         "connections": [{"from": "start.out", "to": "again.in"}, {"from": "me.value", "to": "again.object"}]})");
     LogCapture log(engine.GetLog());
     machine.Fire("Echo");
-    EXPECT_EQ(log.Messages(), std::vector<std::string>{"Script graph 'Graph': event 'Echo' not fired, events fire each other without end"});
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{
+                                  "Script graph 'Graph': event 'Echo' not fired, events fire each other without end"});
 }
 
 TEST_F(ScriptMachineTest, ADisabledMachineOrOneWithoutAGraphDoesNothing) {

@@ -10,9 +10,12 @@ namespace engine::testing {
 
 inline std::string StateName(ShowCompletionState state) {
     switch (state) {
-        case ShowCompletionState::Skipped: return "Skipped";
-        case ShowCompletionState::Completed: return "Completed";
-        case ShowCompletionState::Unknown: return "Unknown";
+        case ShowCompletionState::Skipped:
+            return "Skipped";
+        case ShowCompletionState::Completed:
+            return "Completed";
+        case ShowCompletionState::Unknown:
+            return "Unknown";
     }
     return "?";
 }

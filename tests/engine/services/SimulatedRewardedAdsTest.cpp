@@ -78,8 +78,7 @@ TEST_F(SimulatedRewardedAdsTest, SkipIsRefusedForThreeSecondsThenEndsTheShowAsSk
     EXPECT_FALSE(ads.Countdown());
     EXPECT_EQ(listener->calls, Strings{"start Rewarded_iOS"}) << "the result comes with the next update";
     ads.Update(0);
-    EXPECT_EQ(listener->calls,
-              (Strings{"start Rewarded_iOS", "click Rewarded_iOS", "complete Rewarded_iOS Skipped"}));
+    EXPECT_EQ(listener->calls, (Strings{"start Rewarded_iOS", "click Rewarded_iOS", "complete Rewarded_iOS Skipped"}));
 }
 
 TEST_F(SimulatedRewardedAdsTest, ShowsThatCannotPlayReportAFailure) {
