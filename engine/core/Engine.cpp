@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/content/ResourceStore.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
@@ -7,6 +8,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/script/ScriptTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -17,6 +21,10 @@ Engine::Engine() : lifecycle_(*this), routines_(time_), delayed_(time_) {
     types_.Register<Rigidbody>();
     types_.Register<BoxCollider>();
     types_.Register<CircleCollider>();
+    RegisterRenderTypes(types_);
+    RegisterUiTypes(types_);
+    RegisterAudioTypes(types_);
+    RegisterScriptTypes(types_);
     physics_.ApplyLayers(settings_);
     resources_ = std::make_unique<ResourceStore>(*this);
     scene_ = std::make_unique<Scene>(*this, "", false);
@@ -31,6 +39,7 @@ void Engine::Tick(double realDelta) {
     lifecycle_.RunStarts();
     lifecycle_.RunUpdates();
     routines_.ResumeDue();
+    services_.Update(time_.UnscaledDeltaTime());
     delayed_.RunDue();
     lifecycle_.RunLateUpdates();
     EndFrame();

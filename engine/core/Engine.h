@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioQueue.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Lifecycle.h"
@@ -14,6 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/services/PlatformServices.h"
 
 #include <functional>
 #include <memory>
@@ -28,7 +30,7 @@ class ResourceStore;
 // One running game: the clock, the running scene, the templates and every
 // service the game reaches through its components. `Tick` runs one frame:
 // fixed steps (each followed by contact detection), per-frame steps, timed
-// routines, delayed calls, late steps, then the end of the frame (deferred
+// routines, platform services (in unscaled time), delayed calls, late steps, then the end of the frame (deferred
 // destructions, then a pending scene load).
 class Engine {
 public:
@@ -89,6 +91,8 @@ public:
 
     PhysicsWorld& Physics() { return physics_; }
     InputSystem& Input() { return input_; }
+    AudioQueue& Audio() { return audio_; }
+    PlatformServices& Services() { return services_; }
 
 private:
     template <class T>
@@ -110,6 +114,8 @@ private:
     DelayedCalls delayed_;
     PhysicsWorld physics_;
     InputSystem input_;
+    AudioQueue audio_;
+    PlatformServices services_;
     std::unique_ptr<ResourceStore> resources_;
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pendingScene_;
