@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -93,27 +91,13 @@ const std::vector<BadContent> kBadContent = {
      "/objects/0/position", "expected a vector"},
 };
 
-class BadContentTest : public ContentTest, public ::testing::WithParamInterface<BadContent> {
-public:
-    std::filesystem::path WriteContent(const BadContent& bad) {
-        const auto directory = std::filesystem::path(::testing::TempDir()) / ("velmora_bad_content_" + bad.name);
-        std::filesystem::remove_all(directory);
-        std::filesystem::create_directories(directory);
-        if (bad.withProject) Write(directory / "project.json", R"({"layers": ["Default"]})");
-        for (const auto& [path, text] : bad.files) Write(directory / path, text);
-        return directory;
-    }
-
-private:
-    static void Write(const std::filesystem::path& path, const std::string& text) {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << text;
-    }
-};
+class BadContentTest : public ContentTest, public ::testing::WithParamInterface<BadContent> {};
 
 TEST_P(BadContentTest, ReportsOneErrorNamingFilePointerAndExpectation) {
     const BadContent& bad = GetParam();
-    const auto errors = LoadContent(engine, WriteContent(bad));
+    auto files = bad.files;  // a case's own project file replaces the plain one
+    if (bad.withProject) files.insert(files.begin(), {"project.json", R"({"layers": ["Default"]})"});
+    const auto errors = LoadContent(engine, WriteContent(bad.name, files));
 
     ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "" : errors.back().ToString());
     EXPECT_EQ(errors[0].file, bad.file);

@@ -7,7 +7,10 @@
 #include "tests/engine/core/EngineTest.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine::test {
 
@@ -21,6 +24,20 @@ public:
 
     static std::filesystem::path Fixture(const std::string& name) {
         return std::filesystem::path(VELMORA_TEST_CONTENT_DIR) / name;
+    }
+
+    // A fresh content directory under the test temporary directory, holding the
+    // given files (path relative to the directory, text).
+    static std::filesystem::path WriteContent(const std::string& name,
+                                              const std::vector<std::pair<std::string, std::string>>& files) {
+        const auto directory = std::filesystem::path(::testing::TempDir()) / ("velmora_content_" + name);
+        std::filesystem::remove_all(directory);
+        std::filesystem::create_directories(directory);
+        for (const auto& [path, text] : files) {
+            std::filesystem::create_directories((directory / path).parent_path());
+            std::ofstream(directory / path) << text;
+        }
+        return directory;
     }
 };
 
