@@ -5,6 +5,21 @@
 #include "game/core/EHitType.h"
 #include "game/core/EUnitCamp.h"
 #include "game/core/UnitTag.h"
+#include "game/app/GameInstance.h"
+#include "game/core/CameraController.h"
+#include "game/core/GameApp.h"
+#include "game/core/GameSettings.h"
+#include "game/core/GameWorld.h"
+#include "game/core/GetGameApp.h"
+#include "game/core/LoadingArea.h"
+#include "game/core/LoadingTrigger.h"
+#include "game/core/RoundSectionOptions.h"
+#include "game/core/Section.h"
+#include "game/player/PlayerAirplane.h"
+#include "game/ui/GameGui.h"
+#include "game/upgrades/OptionalPrefabGenerator.h"
+#include "game/upgrades/RandomPrefabGenerator.h"
+#include "game/upgrades/UpgradeObject.h"
 
 namespace game {
 
@@ -20,10 +35,29 @@ void RegisterSharedEnums(engine::TypeRegistry& types) {
                                                                    {"Bounce", BulletModeSameColor::Bounce}});
 }
 
+void RegisterRunCoreTypes(engine::TypeRegistry& types) {
+    types.Register<GameSettings>();
+    types.Register<CameraController>();
+    types.Register<GameWorld>();
+    types.Register<GameApp>();
+    types.Register<RoundSectionOptions>();
+    types.Register<LoadingTrigger>();
+    types.Register<Section>();
+    types.Register<LoadingArea>();
+    types.Register<PlayerAirplane>();
+    types.Register<GameInstance>();
+    types.Register<GameGui>();
+    types.Register<RandomPrefabGenerator>();
+    types.Register<OptionalPrefabGenerator>();
+    types.Register<UpgradeObject>();
+    types.Register<GetGameApp>();
+}
+
 }  // namespace
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterSharedEnums(types);
+    RegisterRunCoreTypes(types);
 }
 
 }  // namespace game

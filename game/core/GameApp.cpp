@@ -1,0 +1,82 @@
+#include "game/core/GameApp.h"
+
+#include "engine/core/Engine.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "game/app/GameInstance.h"
+#include "game/core/CameraController.h"
+#include "game/core/GameSettings.h"
+#include "game/core/GameWorld.h"
+#include "game/player/PlayerAirplane.h"
+#include "game/ui/GameGui.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+// The ship starts this far below the camera's centre.
+constexpr float kShipStartBelowCamera = 3;
+
+}  // namespace
+
+void GameApp::OnCreate() {
+    instance = this;
+    if (!HasRunObjects()) return;
+    cameraController->Init();
+    world->Init();
+    SpawnShip();
+    if (gameWorldInitialized.HasSubscribers()) gameWorldInitialized.Raise();
+}
+
+void GameApp::PlayerDie() {
+    if (gui) gui->EndGame();
+    if (world) world->SetIsMovingRoot(false);
+}
+
+bool GameApp::HasRunObjects() const {
+    const char* missing = !settings ? "settings" : !cameraController ? "cameraController" : !world ? "world" : nullptr;
+    if (!missing) return true;
+    GetEngine().GetLog().Error("GameApp: '" + std::string(missing) + "' is not set, so the run cannot open.");
+    return false;
+}
+
+void GameApp::SpawnShip() {
+    GameInstance* gameInstance = GameInstance::Instance.Get();
+    if (!gameInstance) {
+        GetEngine().GetLog().Error("GameApp: there is no game instance to spawn the ship.");
+        return;
+    }
+    PlayerAirplane* ship = gameInstance->SpawnSelectedShip();
+    if (!ship) return;
+    playerShip_ = ship;
+    // The controller sits on the camera's own object.
+    const engine::Vec3 camera = cameraController->GetTransform().Position();
+    ship->GetTransform().SetPosition({camera.x, camera.y - kShipStartBelowCamera, 0});
+    const engine::Ref<GameApp> self(this);
+    ship->died.Subscribe([self] { if (self) self->PlayerDie(); });
+    ship->revived.Subscribe([self] { if (self) self->PlayerRevived(); });
+    ship->damageTaken.Subscribe([self] { if (self) self->PlayerShipDamageTaken(); });
+}
+
+void GameApp::PlayerShipDamageTaken() {
+    if (gui) gui->Refresh();
+}
+
+void GameApp::PlayerRevived() {
+    if (world) world->SetIsMovingRoot(true);
+    if (gui) gui->Refresh();
+}
+
+void GameApp::Reflect(engine::TypeBuilder<GameApp>& type) {
+    type.Name("GameApp")
+        .Base<engine::Behaviour>()
+        .Field("settings", &GameApp::settings)
+        .Field("cameraController", &GameApp::cameraController)
+        .Field("gui", &GameApp::gui)
+        .Field("world", &GameApp::world)
+        .Property("PlayerShip", [](const GameApp& self) { return engine::Ref<PlayerAirplane>(self.PlayerShip()); })
+        .Operation("PlayerDie", &GameApp::PlayerDie);
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/render/Color.h"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace game {
+
+// A trigger volume (its object carries a box collider) that the loading area
+// reports to when it starts and stops overlapping it.
+class LoadingTrigger : public engine::Behaviour {
+public:
+    engine::Event<> entered;
+    engine::Event<> exited;
+    engine::Color gizmosColor{0, 1, 0, 0.25f};  // editor display only
+
+    // The kind's own reaction runs before the listeners, so they see its result.
+    void EnterTrigger();
+    void ExitTrigger();
+
+    static void Reflect(engine::TypeBuilder<LoadingTrigger>& type);
+
+protected:
+    virtual void OnEnteredTrigger() {}
+    virtual void OnExitedTrigger() {}
+};
+
+}  // namespace game

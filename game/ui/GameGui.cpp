@@ -1,0 +1,20 @@
+#include "game/ui/GameGui.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+namespace game {
+
+// The labels and the button are built by the heads-up display.
+void GameGui::Refresh() {}
+
+// The panels are built by the heads-up display.
+void GameGui::EndGame() {}
+
+void GameGui::Reflect(engine::TypeBuilder<GameGui>& type) {
+    type.Name("GameGui")
+        .Base<engine::Behaviour>()
+        .Operation("Refresh", &GameGui::Refresh)
+        .Operation("EndGame", &GameGui::EndGame);
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace game {
+
+// The run's heads-up display, reached as `gui` of the run root.
+class GameGui : public engine::Behaviour {
+public:
+    // Rewrites the enemy-strength labels and the level-up button.
+    virtual void Refresh();
+    // Shows the game-over panel when the ship has no health left, the win panel otherwise.
+    virtual void EndGame();
+
+    static void Reflect(engine::TypeBuilder<GameGui>& type);
+};
+
+}  // namespace game

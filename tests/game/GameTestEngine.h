@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/content/ContentLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/LogCapture.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/script/ScriptTypes.h"
+#include "game/GameTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game::test {
+
+// An engine with every game type registered and its log captured, that loads
+// content fixtures from tests/content/<fixture>. Test-only types are registered
+// on `engine.Types()` before a fixture that names them is loaded.
+class GameTestEngine {
+public:
+    static constexpr double kFrame = 0.02;  // exactly one fixed step per frame
+
+    GameTestEngine() {
+        engine::RegisterRenderTypes(engine.Types());
+        engine::RegisterScriptTypes(engine.Types());
+        RegisterGameTypes(engine.Types());
+    }
+    ~GameTestEngine() {
+        // The engine's own teardown runs destroy steps; keep them off the console.
+        capture.reset();
+        engine.GetLog().ClearSinks();
+    }
+    GameTestEngine(const GameTestEngine&) = delete;
+    GameTestEngine& operator=(const GameTestEngine&) = delete;
+
+    // Every content error fails the test, naming its file and place.
+    void LoadFixture(std::string_view fixture) {
+        const auto directory = std::filesystem::path(VELMORA_TEST_CONTENT_DIR) / fixture;
+        for (const engine::ContentError& error : engine::LoadContent(engine, directory)) {
+            ADD_FAILURE() << error.ToString();
+        }
+    }
+
+    // Opens a scene of the loaded fixture at once, running its creation steps.
+    void OpenScene(const std::string& scene) { engine.LoadSceneNow(scene); }
+
+    void RunFrames(int count, double frame = kFrame) {
+        for (int i = 0; i < count; ++i) engine.Tick(frame);
+    }
+
+    // The component on the scene object at `path` ("Root/Child"), or null.
+    template <class T>
+    T* Find(std::string_view path) {
+        const engine::GameObject* object = engine.GetScene().FindByPath(path);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+
+    engine::Engine engine;
+    std::optional<engine::LogCapture> capture{std::in_place, engine.GetLog()};
+};
+
+}  // namespace game::test

@@ -1,0 +1,16 @@
+#include "game/core/GameSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace game::test {
+namespace {
+
+TEST(GameSettingsTest, LevelsBeyondTheExperienceTableNeedItsLastEntry) {
+    GameSettings settings;
+    settings.experienceToLevelUp = {5, 10, 20};
+    const int needs[][2] = {{0, 5}, {1, 10}, {2, 20}, {3, 20}, {7, 20}};
+    for (const auto& [level, experience] : needs) EXPECT_EQ(settings.ExperienceForLevelUp(level), experience) << level;
+}
+
+}  // namespace
+}  // namespace game::test
