@@ -56,6 +56,7 @@ public:
         for (Document& document : ReadAll("scenes")) BuildScene(document);
         for (PendingAsset& pending : assets_) ReadAssetFields(pending);
         for (PendingObject& pending : objects_) ReadObjectFields(pending);
+        CheckFirstScene();
         return errors_;
     }
 
@@ -178,6 +179,12 @@ private:
                     Error("project.json", JsonPointerChild(layerCollisionsPointer_, i), "expected a layer name, no layer '" + layer + "'");
             }
         }
+    }
+
+    void CheckFirstScene() {
+        const std::string& name = engine_.Settings().firstScene;
+        if (!name.empty() && !engine_.Resources().FindScene(name))
+            Error("project.json", "/firstScene", "expected the name of a scene, no scene '" + name + "'");
     }
 
     static std::string NameOf(const Document& document) {

@@ -35,6 +35,8 @@ const std::vector<BadContent> kBadContent = {
      "project.json",
      "/layerCollisions/0",
      "no layer 'Water'"},
+    {"UnknownFirstScene", {{"project.json", R"({"firstScene": "Intro"})"}}, "project.json", "/firstScene",
+     "no scene 'Intro'"},
     {"UnknownAssetKind", {{"assets/A.json", R"({"kind": "Test/Nothing"})"}}, "assets/A.json", "/kind",
      "'Test/Nothing' is not one"},
     {"WrongTypeInAsset", {{"assets/A.json", R"({"kind": "Test/Tuning", "speed": "fast"})"}}, "assets/A.json", "/speed",
