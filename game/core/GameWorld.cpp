@@ -82,7 +82,7 @@ void GameWorld::InitSection(Section& section) {
         const float y = below.y + last.GetSize().y / 2 + section.GetSize().y / 2;
         section.GetTransform().SetPosition({below.x, y, below.z});
     }
-    section.exited.Subscribe([world = engine::Ref<GameWorld>(this), placed = engine::Ref<Section>(section)] {
+    section.exited.AddListener([world = engine::Ref<GameWorld>(this), placed = engine::Ref<Section>(section)] {
         if (world) world->RemoveSection(placed);
     });
     activeSections_.emplace_back(section);

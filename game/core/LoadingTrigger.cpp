@@ -17,6 +17,8 @@ void LoadingTrigger::ExitTrigger() {
 void LoadingTrigger::Reflect(engine::TypeBuilder<LoadingTrigger>& type) {
     type.Name("LoadingTrigger")
         .Base<engine::Behaviour>()
+        .Field("entered", &LoadingTrigger::entered)
+        .Field("exited", &LoadingTrigger::exited)
         .Field("gizmosColor", &LoadingTrigger::gizmosColor)
         .Operation("EnterTrigger", &LoadingTrigger::EnterTrigger)
         .Operation("ExitTrigger", &LoadingTrigger::ExitTrigger);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
+#include "engine/core/EventList.h"
 #include "engine/render/Color.h"
 
 namespace engine {
@@ -15,8 +15,9 @@ namespace game {
 // reports to when it starts and stops overlapping it.
 class LoadingTrigger : public engine::Behaviour {
 public:
-    engine::Event<> entered;
-    engine::Event<> exited;
+    // Calls set in data, then the listeners added while the run goes on.
+    engine::EventList entered;
+    engine::EventList exited;
     engine::Color gizmosColor{0, 1, 0, 0.25f};  // editor display only
 
     // The kind's own reaction runs before the listeners, so they see its result.

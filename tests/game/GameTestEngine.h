@@ -3,8 +3,6 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/LogCapture.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/script/ScriptTypes.h"
 #include "game/GameTypes.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +21,7 @@ class GameTestEngine {
 public:
     static constexpr double kFrame = 0.02;  // exactly one fixed step per frame
 
-    GameTestEngine() {
-        engine::RegisterRenderTypes(engine.Types());
-        engine::RegisterScriptTypes(engine.Types());
-        RegisterGameTypes(engine.Types());
-    }
+    GameTestEngine() { RegisterGameTypes(engine.Types()); }
     ~GameTestEngine() {
         // The engine's own teardown runs destroy steps; keep them off the console.
         capture.reset();

@@ -40,7 +40,7 @@ TEST_F(GameWorldTest, LeavingTheInitialSectionDestroysItAndStacksSectionFourOnTh
     const engine::Ref<Section> start = World().ActiveSections()[0];
     Section& next = *World().ActiveSections()[1];
     const Section* currentWhenEntered = nullptr;
-    next.entered.Subscribe([&] { currentWhenEntered = World().CurrentSection(); });
+    next.entered.AddListener([&] { currentWhenEntered = World().CurrentSection(); });
 
     game.RunFrames(1);
     EXPECT_EQ(World().CurrentSection(), start.Get());
@@ -54,6 +54,15 @@ TEST_F(GameWorldTest, LeavingTheInitialSectionDestroysItAndStacksSectionFourOnTh
     ASSERT_EQ(NamesOf(World()), (std::vector<std::string>{"Round1Section", "BossSection", "LaterSection"}));
     EXPECT_NEAR(HeightOf(*World().ActiveSections()[2]) - HeightOf(*World().ActiveSections()[1]), 8, 1e-4);
     EXPECT_EQ(World().TotalSpawnedRound(), 2);
+}
+
+TEST_F(GameWorldTest, CallsSetInDataRunWhenTheLoadingAreaReportsTheSection) {
+    const CountingGui& gui = *game.Find<CountingGui>("Gui");
+    ASSERT_EQ(gui.refreshCount, 0);
+
+    game.RunFrames(1);
+
+    EXPECT_EQ(gui.refreshCount, 1) << "the start section's entered list refreshes the display";
 }
 
 TEST_F(GameWorldTest, EnteringCountsSectionsIntoRounds) {

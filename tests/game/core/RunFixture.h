@@ -23,7 +23,8 @@ inline void OpenRun(GameTestEngine& game, const std::string& scene = "GameScene"
 
 // The "run" content: a game scene with one initial section of height 10 at the
 // origin, normal sections of height 6 (round 1, then later rounds), boss sections
-// of height 10, a loading area at (0, -3) and a camera at (0, 0).
+// of height 10, a loading area at (0, -3), a camera at (0, 0) and a counting
+// display that the start section refreshes when it is entered.
 class RunFixture : public ::testing::Test {
 protected:
     explicit RunFixture(const std::string& scene = "GameScene") { OpenRun(game, scene); }
