@@ -1,0 +1,29 @@
+#include "game/units/BulletAutoEnemyFollowing.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "game/units/BulletBase.h"
+#include "game/units/IDamageTaker.h"
+
+namespace game {
+
+void BulletAutoEnemyFollowing::OnCreate() {
+    AutoTargetFollowingBase::OnCreate();
+    bullet = GetComponent<BulletBase>();
+}
+
+// Same-coloured and zero-damage takers are passed over even when they are nearer.
+bool BulletAutoEnemyFollowing::IsTargetOk(const engine::Collider& collider) const {
+    const auto* taker = collider.GetGameObject().GetComponent<IDamageTaker>();
+    if (!taker || !bullet) return false;
+    const bool damageable = taker->HitType() != bullet->HitType() && taker->UnitCamp() != bullet->UnitCamp() &&
+                            !HasTag(taker->UnitTag(), UnitTag::TakeZeroDamage);
+    return damageable && AutoTargetFollowingBase::IsTargetOk(collider);
+}
+
+void BulletAutoEnemyFollowing::Reflect(engine::TypeBuilder<BulletAutoEnemyFollowing>& type) {
+    type.Name("BulletAutoEnemyFollowing").Base<AutoTargetFollowingBase>();
+}
+
+}  // namespace game

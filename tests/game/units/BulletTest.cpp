@@ -1,0 +1,248 @@
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "game/units/BulletAutoEnemyFollowing.h"
+#include "game/units/BulletBase.h"
+#include "game/units/UnitVelocityTurning.h"
+#include "tests/game/units/UnitsTest.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace game::test {
+namespace {
+
+constexpr float kTolerance = 1e-4f;
+constexpr const char* kTriggerWarning = "Bullet hit a trigger. Handled by default logic.";
+
+// A white player bullet of template damage 5 flying up at 10 units per second.
+class BulletTest : public UnitsTest {
+public:
+    BulletBase& NewBullet(BulletModeSameColor mode = BulletModeSameColor::Destroy, engine::Vec2 position = {}) {
+        engine::GameObject& object = NewObject("Bullet", position);
+        object.SetLayer(Layer("PlayerBullet"));
+        object.AddComponent<engine::CircleCollider>().SetRadius(0.1f);
+        object.AddComponent<engine::Rigidbody>();
+        auto& unit = object.AddComponent<UnitBase>();
+        object.AddComponent<UnitVelocityTurning>();
+        auto& bullet = object.AddComponent<BulletBase>();
+        object.AddComponent<BulletAutoEnemyFollowing>();
+        bullet.damage = 5;
+        bullet.defaultBulletStats = {.damage = 2, .sameColorBehaviour = mode};
+        unit.SetWorldVelocity({0.0f, 10.0f});
+        unit.bIsActivated = true;
+        return bullet;
+    }
+    static UnitBase& UnitOf(const BulletBase& bullet) { return *bullet.GetComponent<UnitBase>(); }
+    static engine::Collision CollisionWith(const engine::Component& other, engine::Vec2 normal) {
+        engine::Collision collision;
+        collision.collider = other.GetComponent<engine::Collider>();
+        collision.normal = normal;
+        collision.contacts[0].normal = normal;
+        collision.contactCount = 1;
+        return collision;
+    }
+    static void ExpectUpAlong(const engine::Component& component, engine::Vec2 direction) {
+        const engine::Vec3 up = component.GetTransform().Up();
+        EXPECT_NEAR(up.x, direction.x, kTolerance);
+        EXPECT_NEAR(up.y, direction.y, kTolerance);
+    }
+};
+
+TEST_F(BulletTest, UnwrittenStatsAreTheDefaultsAndTheTemplateDamageStays) {
+    BulletBase& bullet = NewBullet();
+    EXPECT_EQ(bullet.BulletStats(), bullet.defaultBulletStats);
+    EXPECT_EQ(bullet.GetDamage(), 5);
+
+    DamageTakerBase& enemy = NewTaker(kOutOfReach, EUnitCamp::Monster, EHitType::Black);
+    bullet.OnCollisionEnter(CollisionWith(enemy, {0.0f, -1.0f}));
+    EXPECT_EQ(enemy.Health(), 5);
+}
+
+TEST_F(BulletTest, WrittenStatsTakeOverDamageAndTurnSpeed) {
+    BulletBase& bullet = NewBullet();
+    const BulletStats stats{.damage = 3,
+                            .sameColorBehaviour = BulletModeSameColor::Bounce,
+                            .autoTurnSpeed = 45.0f,
+                            .autoTurnDetectRadius = 7.0f};
+    bullet.SetBulletStats(stats);
+
+    EXPECT_EQ(bullet.BulletStats(), stats);
+    EXPECT_EQ(bullet.GetDamage(), 3);
+    EXPECT_FLOAT_EQ(bullet.GetComponent<BulletAutoEnemyFollowing>()->turnSpeed, 45.0f);
+
+    DamageTakerBase& enemy = NewTaker(kOutOfReach, EUnitCamp::Monster, EHitType::Black);
+    bullet.OnCollisionEnter(CollisionWith(enemy, {0.0f, -1.0f}));
+    EXPECT_EQ(enemy.Health(), 7);
+}
+
+TEST_F(BulletTest, StatsWithoutHomingComponentAreStillStored) {
+    engine::GameObject& object = NewObject("PlainBullet");
+    auto& bullet = object.AddComponent<BulletBase>();
+    bullet.SetBulletStats({.damage = 4});
+    EXPECT_EQ(bullet.GetDamage(), 4);
+    EXPECT_EQ(bullet.BulletStats().damage, 4);
+}
+
+struct CollisionCase {
+    const char* name;
+    EUnitCamp takerCamp;
+    EHitType takerColour;
+    UnitTag tag;
+    BulletModeSameColor mode;
+    bool nevenDestroy;
+    int healthAfter;
+    int hitsTaken;
+    bool bulletKept;
+    engine::Vec2 velocityAfter;
+};
+
+void PrintTo(const CollisionCase& c, std::ostream* out) { *out << c.name; }
+
+class BulletCollisionTest : public BulletTest, public ::testing::WithParamInterface<CollisionCase> {};
+
+// The bullet hits a surface whose normal is (0, -1), so a bounce sends it straight down.
+TEST_P(BulletCollisionTest, DealsDamageOrAppliesItsSameColourBehaviour) {
+    const CollisionCase& c = GetParam();
+    BulletBase& bullet = NewBullet(c.mode);
+    bullet.nevenDestroy = c.nevenDestroy;
+    DamageTakerBase& taker = NewTaker(kOutOfReach, c.takerCamp, c.takerColour);
+    taker.unitTag = c.tag;
+    int hits = 0;
+    taker.damageTaken.Subscribe([&hits](int) { ++hits; });
+    const engine::Ref<BulletBase> handle(bullet);
+
+    bullet.OnCollisionEnter(CollisionWith(taker, {0.0f, -1.0f}));
+    const engine::Vec2 velocity = UnitOf(bullet).WorldVelocity();
+    RunFrames(1);
+
+    EXPECT_EQ(taker.Health(), c.healthAfter);
+    EXPECT_EQ(hits, c.hitsTaken);
+    EXPECT_EQ(static_cast<bool>(handle), c.bulletKept);
+    if (c.bulletKept) {
+        EXPECT_EQ(velocity, c.velocityAfter);
+        ExpectUpAlong(bullet, engine::Normalized(c.velocityAfter));
+    }
+}
+
+using enum EUnitCamp;
+using enum EHitType;
+using enum BulletModeSameColor;
+constexpr engine::Vec2 kUp{0.0f, 10.0f};
+constexpr engine::Vec2 kDown{0.0f, -10.0f};
+
+INSTANTIATE_TEST_SUITE_P(
+    ColourTagAndMode, BulletCollisionTest,
+    ::testing::Values(
+        CollisionCase{
+            "OtherColourIsDamagedEvenByABouncer", Monster, Black, UnitTag::None, Bounce, false, 5, 1, false, {}},
+        CollisionCase{"NeverDestroyedBulletDamagesAndStays", Monster, Black, UnitTag::None, Destroy, true, 5, 1, true,
+                      kUp},
+        CollisionCase{"SameColourDestroy", Monster, White, UnitTag::None, Destroy, false, 10, 0, false, {}},
+        CollisionCase{"SameColourDestroyNeverDestroyed", Monster, White, UnitTag::None, Destroy, true, 10, 0, true,
+                      kUp},
+        CollisionCase{"SameColourGoThrough", Monster, White, UnitTag::None, GoThrough, false, 10, 0, true, kUp},
+        CollisionCase{"SameColourBounce", Monster, White, UnitTag::None, Bounce, false, 10, 0, true, kDown},
+        CollisionCase{"ZeroDamageTakerThenBounce", Monster, Black, UnitTag::TakeZeroDamage, Bounce, false, 10, 1, true,
+                      kDown},
+        CollisionCase{"ZeroDamageTakerThenGoThrough", Monster, Black, UnitTag::TakeZeroDamage, GoThrough, false, 10, 1,
+                      true, kUp},
+        CollisionCase{
+            "ZeroDamageTakerThenDestroy", Monster, Black, UnitTag::TakeZeroDamage, Destroy, false, 10, 1, false, {}},
+        CollisionCase{"ZeroDamageTakerOfSameColourIsNotHit", Monster, White, UnitTag::TakeZeroDamage, GoThrough, false,
+                      10, 0, true, kUp},
+        CollisionCase{"OwnSideBounces", Player, Black, UnitTag::None, Bounce, false, 10, 0, true, kDown}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BounceCase {
+    const char* name;
+    engine::Vec2 velocity;
+    engine::Vec2 normal;
+    engine::Vec2 reflected;
+};
+
+void PrintTo(const BounceCase& c, std::ostream* out) { *out << c.name; }
+
+class BulletBounceTest : public BulletTest, public ::testing::WithParamInterface<BounceCase> {};
+
+TEST_P(BulletBounceTest, ReflectsAboutTheFirstContactNormalKeepingTheSpeed) {
+    const BounceCase& c = GetParam();
+    BulletBase& bullet = NewBullet(Bounce);
+    UnitOf(bullet).SetWorldVelocity(c.velocity);
+    DamageTakerBase& wall = NewTaker(kOutOfReach, Monster, White);
+
+    bullet.OnCollisionEnter(CollisionWith(wall, c.normal));
+
+    const engine::Vec2 velocity = UnitOf(bullet).WorldVelocity();
+    EXPECT_NEAR(velocity.x, c.reflected.x, kTolerance);
+    EXPECT_NEAR(velocity.y, c.reflected.y, kTolerance);
+    ExpectUpAlong(bullet, engine::Normalized(c.reflected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, BulletBounceTest,
+                         ::testing::Values(BounceCase{"FloorNormalDown", {0, 10}, {0, -1}, {0, -10}},
+                                           BounceCase{"FloorNormalUp", {0, 10}, {0, 1}, {0, -10}},
+                                           BounceCase{"VerticalWall", {6, 8}, {1, 0}, {-6, 8}},
+                                           BounceCase{"VerticalWallOtherSide", {6, 8}, {-1, 0}, {-6, 8}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BulletTest, TriggerContactUsesTheBaseRuleAndWarns) {
+    BulletBase& bounceOnSameColour = NewBullet(Bounce);
+    DamageTakerBase& white = NewTaker(kOutOfReach, Monster, White);
+    const engine::Ref<BulletBase> handle(bounceOnSameColour);
+
+    bounceOnSameColour.OnTriggerEnter(*white.GetComponent<engine::Collider>());
+
+    EXPECT_EQ(UnitOf(bounceOnSameColour).WorldVelocity(), kUp);
+    EXPECT_EQ(capture->Messages(), std::vector<std::string>{kTriggerWarning});
+    RunFrames(1);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(white.Health(), 10);
+}
+
+TEST_F(BulletTest, CollisionWithSceneryDoesNothing) {
+    BulletBase& bullet = NewBullet(Bounce);
+    engine::GameObject& rock = NewObject("Rock");
+    rock.AddComponent<engine::BoxCollider>();
+    const engine::Ref<BulletBase> handle(bullet);
+
+    bullet.OnCollisionEnter(CollisionWith(rock.GetTransform(), {0.0f, -1.0f}));
+    RunFrames(1);
+
+    ASSERT_TRUE(handle);
+    EXPECT_EQ(UnitOf(bullet).WorldVelocity(), kUp);
+}
+
+// Through the physics step: a trigger bullet flies into a black enemy above it.
+TEST_F(BulletTest, FlyingTriggerBulletHitsAnEnemyThroughPhysics) {
+    BulletBase& bullet = NewBullet(Destroy, {0.0f, -2.0f});
+    bullet.GetComponent<engine::CircleCollider>()->SetTrigger(true);
+    bullet.SetBulletStats({.damage = 3});
+    DamageTakerBase& enemy = NewTaker({0.0f, 0.0f}, Monster, Black);
+    const engine::Ref<BulletBase> handle(bullet);
+
+    RunFrames(20);
+
+    EXPECT_EQ(enemy.Health(), 7);
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(capture->Contains(kTriggerWarning));
+}
+
+// Through the physics step: a solid bouncing bullet meets a same-coloured enemy
+// straight above it and comes back down, facing down.
+TEST_F(BulletTest, SolidBouncingBulletComesBackOffASameColouredEnemy) {
+    BulletBase& bullet = NewBullet(Bounce, {0.0f, -2.0f});
+    DamageTakerBase& enemy = NewTaker({0.0f, 0.0f}, Monster, White);
+
+    RunFrames(20);
+
+    const engine::Vec2 velocity = UnitOf(bullet).WorldVelocity();
+    EXPECT_NEAR(velocity.x, 0.0f, kTolerance);
+    EXPECT_NEAR(velocity.y, -10.0f, kTolerance);
+    ExpectUpAlong(bullet, {0.0f, -1.0f});
+    EXPECT_EQ(enemy.Health(), 10);
+}
+
+}  // namespace
+}  // namespace game::test
