@@ -9,7 +9,7 @@ void Button::Click() {
 }
 
 void Button::Reflect(TypeBuilder<Button>& type) {
-    type.Name("Button").Base<Selectable>().Operation("Click", &Button::Click);
+    type.Name("Button").Base<Selectable>().Field("onClick", &Button::onClick).Operation("Click", &Button::Click);
 }
 
 }  // namespace engine

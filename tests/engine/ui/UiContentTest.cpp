@@ -42,7 +42,8 @@ TEST(UiContentTest, AMenuTemplateLoadsInstantiatesAndResponds) {
                 {"type": "Text", "text": "Velmora", "fontSize": 80, "alignment": "UpperCenter"}]},
             {"name": "Start", "components": [
                 {"type": "UiRect", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "offsetMin": [-100, 200], "offsetMax": [100, 300]},
-                {"type": "Button"}]}
+                {"type": "Button", "onClick": [
+                    {"target": {"path": "Experience"}, "component": "Slider", "operation": "SetValue", "argument": 1}]}]}
         ]})");
     ASSERT_TRUE(LoadContent(engine, content.Directory()).empty());
 
@@ -53,16 +54,17 @@ TEST(UiContentTest, AMenuTemplateLoadsInstantiatesAndResponds) {
     Toggle& second = *menu.GetTransform().Find("Second")->GetGameObject().GetComponent<Toggle>();
     Button& start = *menu.GetTransform().Find("Start")->GetGameObject().GetComponent<Button>();
     int starts = 0;
-    start.onClick.Subscribe([&] { ++starts; });
+    start.onClick.AddListener([&] { ++starts; });
 
     UiInput input;
     input.Click(engine.GetScene(), {150, 25});
     EXPECT_FALSE(first.IsOn());
     EXPECT_TRUE(second.IsOn());
+    const UiRect& fill = *menu.GetTransform().Find("Experience/Fill")->GetGameObject().GetComponent<UiRect>();
+    EXPECT_EQ(fill.AnchorMax(), (Vec2{0.5f, 1}));
     input.Click(engine.GetScene(), {270, 125});
     EXPECT_EQ(starts, 1);
-    EXPECT_EQ(menu.GetTransform().Find("Experience/Fill")->GetGameObject().GetComponent<UiRect>()->AnchorMax(),
-              (Vec2{0.5f, 1}));
+    EXPECT_EQ(fill.AnchorMax(), (Vec2{1, 1}));
 
     const Camera& camera = engine.CreateObject("Camera").AddComponent<Camera>();
     const auto items = BuildRenderList(engine.GetScene(), camera).interface;
@@ -73,7 +75,7 @@ TEST(UiContentTest, AMenuTemplateLoadsInstantiatesAndResponds) {
     EXPECT_EQ(items[0].shapes[0].axisX, (Vec2{25, 0}));
     EXPECT_EQ(items[1].kind, UiDrawKind::Rect);
     EXPECT_EQ(items[1].color, (Color{1, 0, 0, 1}));
-    EXPECT_EQ(items[2].rect, (ScreenRect{{0, 940}, {270, 960}}));
+    EXPECT_EQ(items[2].rect, (ScreenRect{{0, 940}, {540, 960}}));
     EXPECT_EQ(items[3].kind, UiDrawKind::Text);
     EXPECT_EQ(items[3].text, "Velmora");
     EXPECT_EQ(items[3].fontSize, 40);

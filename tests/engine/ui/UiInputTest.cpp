@@ -18,7 +18,7 @@ protected:
         GameObject& object = Element(name, min, max, parent).GetGameObject();
         object.AddComponent<Image>();
         Button& button = object.AddComponent<Button>();
-        button.onClick.Subscribe([this, name] { clicks.emplace_back(name); });
+        button.onClick.AddListener([this, name] { clicks.emplace_back(name); });
         return button;
     }
 
@@ -94,7 +94,7 @@ TEST_F(UiInputTest, AClickNeedsThePressAndTheReleaseOverTheSameButton) {
 
 TEST_F(UiInputTest, TheInterfaceWorksWhileTimeIsStopped) {
     Button& pause = NewButton("Resume", {0, 0}, {100, 100});
-    pause.onClick.Subscribe([this] { engine.GetTime().SetTimeScale(1); });
+    pause.onClick.AddListener([this] { engine.GetTime().SetTimeScale(1); });
     engine.GetTime().SetTimeScale(0);
     engine.Tick(0.02);
     EXPECT_EQ(ClicksAt({50, 50}), Clicks{"Resume"});
