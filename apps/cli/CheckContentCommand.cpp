@@ -1,0 +1,22 @@
+#include "apps/cli/CheckContentCommand.h"
+
+#include "apps/cli/GameContent.h"
+#include "engine/content/ResourceStore.h"
+#include "engine/core/Engine.h"
+
+namespace cli {
+
+int CheckContent(const std::filesystem::path& directory, std::ostream& out) {
+    engine::Engine engine;
+    const auto errors = LoadGameContent(engine, directory);
+    if (!errors.empty()) {
+        PrintErrors(errors, out);
+        return 1;
+    }
+    const engine::ResourceStore& resources = engine.Resources();
+    out << "content OK: " << resources.TemplateCount() << " templates, " << resources.AssetCount() << " assets, "
+        << resources.SceneCount() << " scenes\n";
+    return 0;
+}
+
+}  // namespace cli
