@@ -20,6 +20,16 @@
 #include "game/upgrades/OptionalPrefabGenerator.h"
 #include "game/upgrades/RandomPrefabGenerator.h"
 #include "game/upgrades/UpgradeObject.h"
+#include "game/units/AutoDestroyTimer.h"
+#include "game/units/AutoDestroyWhenOffScreen.h"
+#include "game/units/BulletAutoEnemyFollowing.h"
+#include "game/units/BulletBase.h"
+#include "game/units/BulletStats.h"
+#include "game/units/ContactFilterSettings.h"
+#include "game/units/DamageTakerBase.h"
+#include "game/units/DestroyWhenOutOfView.h"
+#include "game/units/UnitBase.h"
+#include "game/units/UnitVelocityTurning.h"
 
 namespace game {
 
@@ -33,6 +43,21 @@ void RegisterSharedEnums(engine::TypeRegistry& types) {
     types.RegisterEnum<BulletModeSameColor>("BulletModeSameColor", {{"Destroy", BulletModeSameColor::Destroy},
                                                                    {"GoThrough", BulletModeSameColor::GoThrough},
                                                                    {"Bounce", BulletModeSameColor::Bounce}});
+}
+
+void RegisterUnitTypes(engine::TypeRegistry& types) {
+    types.Register<BulletStats>();
+    types.Register<ContactFilterSettings>();
+    types.Register<UnitBase>();
+    types.Register<DestroyWhenOutOfView>();
+    types.Register<AutoDestroyTimer>();
+    types.Register<AutoDestroyWhenOffScreen>();
+    types.Register<DamageSourceBase>();
+    types.Register<DamageTakerBase>();
+    types.Register<BulletBase>();
+    types.Register<UnitVelocityTurning>();
+    types.Register<AutoTargetFollowingBase>();
+    types.Register<BulletAutoEnemyFollowing>();
 }
 
 void RegisterRunCoreTypes(engine::TypeRegistry& types) {
@@ -58,6 +83,7 @@ void RegisterRunCoreTypes(engine::TypeRegistry& types) {
 void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterSharedEnums(types);
     RegisterRunCoreTypes(types);
+    RegisterUnitTypes(types);
 }
 
 }  // namespace game
