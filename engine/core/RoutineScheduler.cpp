@@ -1,6 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -26,7 +27,14 @@ double RoutineScheduler::Now() const { return time_.TimeSinceStart(); }
 
 unsigned long long RoutineScheduler::Frame() const { return time_.FrameCount(); }
 
+// An inactive object could never end the routine by being deactivated, so it
+// cannot start one.
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
+    if (owner && !owner->GetGameObject().IsActiveInHierarchy()) {
+        const GameObject& object = owner->GetGameObject();
+        object.GetEngine().GetLog().Error("A timed routine cannot start on the inactive object '" + object.GetName() + "'.");
+        return {};
+    }
     Routine::Handle handle = routine.Release();
     if (!handle) return {};
     handle.promise().scheduler = this;

@@ -158,6 +158,16 @@ TEST_F(RoutineTest, RoutineThatDeactivatesItsOwnObjectEndsAtItsNextWait) {
     EXPECT_EQ(engine.Routines().RunningCount(), 0u);
 }
 
+TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
+    object.SetActive(false);
+    const RoutineHandle handle = Start(EveryFrame(trace, "a"));
+    object.SetActive(true);
+    Frames(1);
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_TRUE(capture->Contains("inactive object 'Owner'"));
+}
+
 TEST_F(RoutineTest, TasksBelongToNoObjectAndOutliveDestruction) {
     const RoutineHandle task = engine.StartTask(EveryFrame(trace, "t"));
     engine.Destroy(object);
