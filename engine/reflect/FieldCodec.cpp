@@ -111,7 +111,9 @@ GameObject* ReadObjectReference(const nlohmann::json& json, ReadContext& context
         context.Error(pointer, expected);
         return nullptr;
     }
-    const auto& [key, value] = *json.items().begin();
+    // The items() view is a temporary; take the key and value from the object itself.
+    const std::string key = json.begin().key();
+    const nlohmann::json& value = json.begin().value();
     if (!value.is_string() || (key != "path" && key != "template")) {
         context.Error(pointer, expected);
         return nullptr;
