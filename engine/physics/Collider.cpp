@@ -11,6 +11,8 @@ void Collider::OnEnable() { GetEngine().Physics().Register(*this); }
 
 void Collider::OnDisable() { GetEngine().Physics().Unregister(*this); }
 
+void Collider::OnDestroy() { GetEngine().Physics().ReportDestroyed(*this); }
+
 void Collider::Reflect(TypeBuilder<Collider>& type) {
     type.Name("Collider").Base<Behaviour>().Field("isTrigger", &Collider::isTrigger_).Field("offset", &Collider::offset_);
 }

@@ -28,6 +28,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     static void Reflect(TypeBuilder<Collider>& type);
 
@@ -35,7 +36,8 @@ private:
     friend class PhysicsWorld;
     bool isTrigger_ = false;
     Vec2 offset_;
-    std::uint32_t physicsId_ = 0;  // given by the world on first enable, then kept
+    std::uint32_t physicsId_ = 0;  // given anew by the world at every enable
+    std::uint32_t steppedId_ = 0;  // the id it had in the last step that placed it
 };
 
 }  // namespace engine

@@ -12,21 +12,37 @@ namespace engine {
 
 namespace {
 
+constexpr std::size_t kInitialQueryCapacity = 64;
+
+std::uint64_t KeyOf(const PairEvent& event) { return std::uint64_t{event.a} << 32 | event.b; }
+std::uint32_t HighHalf(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
+std::uint32_t LowHalf(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
+
+// A trigger on either side makes the pair a trigger contact.
+bool IsTriggerPair(const Collider& a, const Collider& b) { return a.IsTrigger() || b.IsTrigger(); }
+
+// Components leave an object only when destruction is carried out, so the
+// indices hold through the handlers; components that a handler adds hear from
+// the next report on. The handle and the bound on the live list guard against a
+// handler that carries out destruction at once by replacing the scene.
+template <class Send>
+void SendToObject(GameObject& target, Send send) {
+    const Ref<GameObject> object(target);
+    const std::size_t count = target.Components().size();
+    for (std::size_t i = 0; i < count && object && i < object->Components().size(); ++i) {
+        if (object->IsActiveInHierarchy()) send(*object->Components()[i]);
+    }
+}
+
 // Sends one side's report to the components of the collider's object and, when
 // the collider belongs to a body on another object, to that object's too.
 template <class Send>
 void Report(Collider& receiver, Send send) {
-    const Ref<GameObject> object(receiver.GetGameObject());
-    auto sendToObject = [&](GameObject& target) {
-        std::vector<Ref<Component>> recipients;
-        for (const auto& component : target.Components()) recipients.emplace_back(component.get());
-        for (const auto& recipient : recipients) {
-            if (recipient && recipient->GetGameObject().IsActiveInHierarchy()) send(*recipient);
-        }
-    };
-    sendToObject(*object);
-    Rigidbody* body = receiver.AttachedRigidbody();
-    if (body && &body->GetGameObject() != object.Get()) sendToObject(body->GetGameObject());
+    const Ref<Collider> collider(receiver);
+    GameObject& object = receiver.GetGameObject();
+    SendToObject(object, send);
+    Rigidbody* body = collider ? collider->AttachedRigidbody() : nullptr;
+    if (body && &body->GetGameObject() != &object) SendToObject(body->GetGameObject(), send);
 }
 
 Collision Seen(Collider& receiver, Collider& other, const ContactManifold& manifold, float normalSign) {
@@ -50,15 +66,32 @@ void PhysicsWorld::ApplyLayers(const ProjectSettings& settings) {
 }
 
 void PhysicsWorld::Register(Collider& collider) {
-    if (collider.physicsId_ == 0) collider.physicsId_ = nextId_++;
+    collider.physicsId_ = nextId_++;
     active_.push_back(&collider);
     byId_[collider.physicsId_] = Ref<Collider>(collider);
-    leftSinceStep_.erase(std::remove(leftSinceStep_.begin(), leftSinceStep_.end(), collider.physicsId_), leftSinceStep_.end());
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
     active_.erase(std::remove(active_.begin(), active_.end(), &collider), active_.end());
     leftSinceStep_.push_back(collider.physicsId_);
+}
+
+// The survivors are gathered before anyone is told, since a handler may switch
+// colliders on and off.
+void PhysicsWorld::ReportDestroyed(Collider& collider) {
+    if (collider.steppedId_ == 0) return;
+    std::vector<Ref<Collider>> survivors;
+    for (const std::uint64_t key : touching_) {
+        const std::uint32_t a = HighHalf(key);
+        const std::uint32_t b = LowHalf(key);
+        if (a != collider.steppedId_ && b != collider.steppedId_) continue;
+        Collider* other = Find(a == collider.steppedId_ ? b : a);
+        if (other && IsTriggerPair(*other, collider)) survivors.emplace_back(other);
+    }
+    for (const Ref<Collider>& survivor : survivors) {
+        if (!survivor || survivor->IsBeingDestroyed()) continue;
+        Report(*survivor, [&](Component& c) { c.OnTriggerExit(collider); });
+    }
 }
 
 Collider* PhysicsWorld::Find(std::uint32_t id) const {
@@ -68,41 +101,47 @@ Collider* PhysicsWorld::Find(std::uint32_t id) const {
 
 void PhysicsWorld::Step() {
     proxies_.clear();
-    for (const Collider* collider : active_) {
+    for (Collider* collider : active_) {
+        collider->steppedId_ = collider->physicsId_;
         proxies_.push_back({collider->physicsId_, static_cast<std::uint32_t>(collider->GetGameObject().GetLayer()),
                             collider->PlacedShape()});
     }
     world_.Step(proxies_, layers_);
     began_.assign(world_.Began().begin(), world_.Began().end());
     ended_.assign(world_.Ended().begin(), world_.Ended().end());
-    ForgetUnregistered();
+    UpdateTouching();
+    // Colliders that leave during the reports end their pairs at the next step.
+    leftBeforeStep_.clear();
+    leftBeforeStep_.swap(leftSinceStep_);
     for (const PairEvent& event : ended_) Dispatch(event, false);
     for (const PairEvent& event : began_) Dispatch(event, true);
+    for (const std::uint32_t id : leftBeforeStep_) byId_.erase(id);
 }
 
-// Ids that left before this step have had their pairs ended by it; reports of
-// those ends still need them, so they are dropped after the reports' lookup.
-void PhysicsWorld::ForgetUnregistered() {
-    std::vector<Ref<Collider>> keepAlive;
-    for (const std::uint32_t id : leftSinceStep_) {
-        const auto found = byId_.find(id);
-        if (found == byId_.end()) continue;
-        keepAlive.push_back(found->second);
-        byId_.erase(found);
+// Both event lists are sorted by (a, b) like the pairs, so one pass merges them.
+void PhysicsWorld::UpdateTouching() {
+    touchingScratch_.clear();
+    auto began = began_.begin();
+    auto ended = ended_.begin();
+    for (const std::uint64_t key : touching_) {
+        for (; began != began_.end() && KeyOf(*began) < key; ++began) touchingScratch_.push_back(KeyOf(*began));
+        if (ended != ended_.end() && KeyOf(*ended) == key) {
+            ++ended;
+        } else {
+            touchingScratch_.push_back(key);
+        }
     }
-    leftSinceStep_.clear();
-    retiring_.swap(keepAlive);
+    for (; began != began_.end(); ++began) touchingScratch_.push_back(KeyOf(*began));
+    touching_.swap(touchingScratch_);
 }
 
 void PhysicsWorld::Dispatch(const PairEvent& event, bool began) {
     Collider* a = Find(event.a);
     Collider* b = Find(event.b);
-    if (!a) a = FindRetiring(event.a);
-    if (!b) b = FindRetiring(event.b);
-    if (!a || !b) return;  // a destroyed collider has nobody left to tell
+    if (!a || !b) return;  // a destroyed collider's survivors were told when it went
     const Ref<Collider> refA(a);
     const Ref<Collider> refB(b);
-    if (a->IsTrigger() || b->IsTrigger()) {
+    if (IsTriggerPair(*a, *b)) {
         Report(*a, [&](Component& c) { if (refB) began ? c.OnTriggerEnter(*refB) : c.OnTriggerExit(*refB); });
         if (!refA || !refB) return;
         Report(*b, [&](Component& c) { if (refA) began ? c.OnTriggerEnter(*refA) : c.OnTriggerExit(*refA); });
@@ -117,18 +156,18 @@ void PhysicsWorld::Dispatch(const PairEvent& event, bool began) {
     Report(*b, [&](Component& c) { if (refA && refB) c.OnCollisionEnter(seenByB); });
 }
 
-Collider* PhysicsWorld::FindRetiring(std::uint32_t id) const {
-    for (const auto& collider : retiring_) {
-        if (collider && collider->physicsId_ == id) return collider.Get();
-    }
-    return nullptr;
-}
-
+// Colliders that the filter drops can fill any id buffer, so it grows until the
+// answer is complete: which colliders are written then depends on their ids alone.
 std::size_t PhysicsWorld::OverlapCircle(Vec2 center, float radius, const ContactFilter& filter,
                                         std::span<Collider*> results) const {
-    const std::size_t capacity = std::max<std::size_t>(64, results.size() * 4);
-    if (queryIds_.size() < capacity) queryIds_.resize(capacity);
-    const std::size_t found = world_.OverlapCircle(WorldCircle{center, radius}, filter.layerMask, queryIds_);
+    if (results.empty()) return 0;
+    const WorldCircle query{center, radius};
+    if (queryIds_.empty()) queryIds_.resize(kInitialQueryCapacity);
+    std::size_t found = world_.OverlapCircle(query, filter.layerMask, queryIds_);
+    while (found == queryIds_.size()) {
+        queryIds_.resize(queryIds_.size() * 2);
+        found = world_.OverlapCircle(query, filter.layerMask, queryIds_);
+    }
     std::size_t written = 0;
     for (std::size_t i = 0; i < found && written < results.size(); ++i) {
         Collider* collider = Find(queryIds_[i]);

@@ -18,25 +18,36 @@ struct ProjectSettings;
 // The colliders of the running scene and their contacts. After every fixed step
 // it places all enabled colliders, finds which pairs began and ended touching,
 // and only then reports them, so a handler may destroy anything.
+//
+// A collider that is disabled, or whose object is deactivated, ends its pairs at
+// the next step like any other parting. A destroyed one is freed before that step,
+// so the other sides of its trigger pairs hear the exit while it is destroyed, at
+// the end of the frame: the collider they are handed still answers, reports
+// IsBeingDestroyed(), and is freed right after the call. Its own side is told
+// nothing, and neither is another side that is being destroyed too, so replacing
+// the scene reports nothing.
 class PhysicsWorld {
 public:
     void ApplyLayers(const ProjectSettings& settings);
     const LayerMatrix& Layers() const { return layers_; }
 
+    // Each registration takes a new id, so a collider switched off and on again
+    // between two steps still ends its pairs and then finds them anew.
     void Register(Collider& collider);
     void Unregister(Collider& collider);
+    void ReportDestroyed(Collider& collider);
 
     void Step();
 
-    // Colliders of the last step touching the circle, in a stable order; writes at
-    // most results.size() and returns how many it wrote. Allocates nothing.
+    // Colliders of the last step touching the circle, in the order they were
+    // enabled; writes at most results.size() and returns how many it wrote.
+    // Allocates only when more colliders touch one query than ever before.
     std::size_t OverlapCircle(Vec2 center, float radius, const ContactFilter& filter, std::span<Collider*> results) const;
 
 private:
     Collider* Find(std::uint32_t id) const;
-    Collider* FindRetiring(std::uint32_t id) const;
     void Dispatch(const PairEvent& event, bool began);
-    void ForgetUnregistered();
+    void UpdateTouching();
 
     LayerMatrix layers_;
     CollisionWorld world_;
@@ -46,7 +57,9 @@ private:
     // the last step (their pairs end in the next one).
     std::unordered_map<std::uint32_t, Ref<Collider>> byId_;
     std::vector<std::uint32_t> leftSinceStep_;
-    std::vector<Ref<Collider>> retiring_;  // left before this step; named by its end reports
+    std::vector<std::uint32_t> leftBeforeStep_;
+    std::vector<std::uint64_t> touching_;  // the last step's pairs, a in the high half, sorted
+    std::vector<std::uint64_t> touchingScratch_;
     std::vector<ShapeProxy> proxies_;
     mutable std::vector<std::uint32_t> queryIds_;
     std::vector<PairEvent> began_;
