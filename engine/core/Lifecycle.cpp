@@ -60,7 +60,8 @@ void Lifecycle::Activate(GameObject& object) {
 void Lifecycle::Deactivate(GameObject& object) {
     if (!object.IsActiveInHierarchy()) return;
     object.activeInHierarchy_ = false;
-    for (const auto& component : object.components_) Disable(*component);
+    // By index: a disable step may add components to the object.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) Disable(*object.components_[i]);
     engine_.Routines().StopAllOf(object);
     for (Transform* child : ChildrenOf(object)) Deactivate(child->GetGameObject());
 }
@@ -183,12 +184,12 @@ void Lifecycle::ProcessDestruction() {
 
 void Lifecycle::DisableTree(GameObject& object) {
     object.activeInHierarchy_ = false;
-    for (const auto& component : object.components_) Disable(*component);
+    for (std::size_t i = 0; i < object.components_.size(); ++i) Disable(*object.components_[i]);
     for (Transform* child : ChildrenOf(object)) DisableTree(child->GetGameObject());
 }
 
 void Lifecycle::DestroyTree(GameObject& object) {
-    for (const auto& component : object.components_) FinishComponent(*component);
+    for (std::size_t i = 0; i < object.components_.size(); ++i) FinishComponent(*object.components_[i]);
     for (Transform* child : ChildrenOf(object)) DestroyTree(child->GetGameObject());
     object.GetScene().Release(object);
 }

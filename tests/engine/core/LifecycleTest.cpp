@@ -201,6 +201,34 @@ const std::vector<Scenario> kScenarios = {
       "a.Late", "b.Late", "b.Disable", "b.Destroy", "-- tick", "a.Fixed", "a.Update", "a.Late"}},
 };
 
+// Adds components to its own object from the steps that walk the object's
+// component list.
+class Grower : public Component {
+public:
+    void OnDisable() override { Grow("disabled"); }
+    void OnDestroy() override { Grow("destroyed"); }
+    static void Reflect(TypeBuilder<Grower>& type) { type.Name("Grower"); }
+
+private:
+    void Grow(const std::string& label) {
+        for (int i = 0; i < 16; ++i) GetGameObject().AddComponent<Recorder>(label);
+    }
+};
+
+using LifecycleTest = EngineTest;
+
+TEST_F(LifecycleTest, ComponentsAddedByDisableAndDestroyStepsAreSafe) {
+    engine.Types().Register<Grower>();
+    GameObject& object = engine.CreateObject("O");
+    object.AddComponent<Grower>();
+    object.SetActive(false);
+    EXPECT_EQ(object.GetComponents<Recorder>().size(), 16u);
+    object.SetActive(true);
+    engine.Destroy(object);
+    engine.Tick(kFrame);
+    EXPECT_EQ(engine.GetScene().ObjectCount(), 0u);
+}
+
 TEST_P(LifecycleScenarioTest, CallsStepsInOrder) {
     GetParam().run(*this);
     EXPECT_EQ(Calls(), GetParam().expected);
