@@ -1,5 +1,6 @@
 // One collision step of a busy screen: 2,000 bullets and 200 boxes drifting over an 11 x 20
-// portrait field, against Box2D 2.4 doing the same detection with sensor fixtures.
+// portrait field, against Box2D 2.4 doing the same detection with sensor fixtures, and the same
+// scene as collider components in an engine, to show what the component layer costs on top.
 #include <benchmark/benchmark.h>
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
@@ -8,12 +9,17 @@
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/math/MathConstants.h"
 #include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/physics/CollisionWorld.h"
 
 namespace engine {
@@ -28,13 +34,25 @@ constexpr int kEnemyCount = 199;
 
 enum class Layer : std::uint32_t { PlayerBullets = 0, EnemyBullets = 1, Enemies = 2, Ship = 3 };
 
+constexpr std::array<std::pair<Layer, Layer>, 3> kTouchingLayers = {{
+    {Layer::PlayerBullets, Layer::Enemies},
+    {Layer::EnemyBullets, Layer::Ship},
+    {Layer::Enemies, Layer::Ship},
+}};
+
 LayerMatrix ShooterLayers() {
   LayerMatrix layers = LayerMatrix::NothingCollides();
   const auto index = [](Layer layer) { return static_cast<int>(layer); };
-  layers.Set(index(Layer::PlayerBullets), index(Layer::Enemies), true);
-  layers.Set(index(Layer::EnemyBullets), index(Layer::Ship), true);
-  layers.Set(index(Layer::Enemies), index(Layer::Ship), true);
+  for (const auto& [first, second] : kTouchingLayers) layers.Set(index(first), index(second), true);
   return layers;
+}
+
+ProjectSettings ShooterSettings() {
+  ProjectSettings settings;
+  settings.layers = {"PlayerBullets", "EnemyBullets", "Enemies", "Ship"};
+  const auto name = [&](Layer layer) { return settings.layers[static_cast<std::size_t>(layer)]; };
+  for (const auto& [first, second] : kTouchingLayers) settings.layerCollisions.emplace_back(name(first), name(second));
+  return settings;
 }
 
 struct Mover {
@@ -195,6 +213,61 @@ class Box2dDetection {
   std::vector<b2Body*> bodies_;
 };
 
+// Stands for the game's contact handlers, which every bullet and enemy carries.
+class ReportCounter final : public Component {
+ public:
+  void OnTriggerEnter(Collider& /*other*/) override { ++*reports; }
+  void OnTriggerExit(Collider& /*other*/) override { ++*reports; }
+  void OnCollisionEnter(const Collision& /*collision*/) override { ++*reports; }
+
+  static void Reflect(TypeBuilder<ReportCounter>& type) { type.Name("ReportCounter"); }
+
+  std::int64_t* reports = nullptr;
+};
+
+// The scene as objects with collider components; the bullets are triggers, so both enter and exit
+// reports flow. Moving the transforms is the scene's business and stays out of the timing: a step
+// is the physics world placing every collider from its transform, the collision step and the
+// reports to the objects.
+class ComponentDetection {
+ public:
+  explicit ComponentDetection(const ShooterScene& scene) {
+    engine_.ApplySettings(ShooterSettings());
+    engine_.Types().Register<ReportCounter>();
+    for (const Mover& mover : scene.Movers()) {
+      GameObject& object = engine_.CreateObject(mover.isBox ? "Box" : "Bullet");
+      object.SetLayer(static_cast<int>(mover.layer));
+      object.AddComponent<ReportCounter>().reports = &reports_;
+      if (mover.isBox) {
+        object.AddComponent<BoxCollider>().SetSize(mover.halfExtents * 2.0f);
+      } else {
+        auto& circle = object.AddComponent<CircleCollider>();
+        circle.SetRadius(mover.radius);
+        circle.SetTrigger(true);
+      }
+      transforms_.push_back(&object.GetTransform());
+    }
+  }
+
+  double Step(const ShooterScene& scene) {
+    for (std::size_t i = 0; i < transforms_.size(); ++i) {
+      const Mover& mover = scene.Movers()[i];
+      transforms_[i]->SetPositionAndRotation({mover.position.x, mover.position.y, 0},
+                                             RotationZ(mover.angle * kRadToDeg));
+    }
+    const Clock::time_point start = Clock::now();
+    engine_.Physics().Step();
+    return SecondsSince(start);
+  }
+
+  std::int64_t Reports() const { return reports_; }
+
+ private:
+  std::int64_t reports_ = 0;
+  Engine engine_;
+  std::vector<Transform*> transforms_;
+};
+
 constexpr int kWarmUpSteps = 30;
 
 void BM_CollisionWorldStep(benchmark::State& state) {
@@ -266,6 +339,25 @@ void BM_CollisionWorldVersusBox2d(benchmark::State& state) {
   state.counters["box2d_touching"] = static_cast<double>(box2d.TouchingPairs());
 }
 BENCHMARK(BM_CollisionWorldVersusBox2d)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Same scene and same steps as BM_CollisionWorldStep; the difference between the two is what the
+// components add: transform reads, id bookkeeping and report dispatch.
+void BM_PhysicsWorldStep(benchmark::State& state) {
+  ShooterScene scene;
+  ComponentDetection components(scene);
+  for (int i = 0; i < kWarmUpSteps; ++i) {
+    scene.Advance();
+    components.Step(scene);
+  }
+  const std::int64_t reportsBefore = components.Reports();
+  for (auto _ : state) {
+    scene.Advance();
+    state.SetIterationTime(components.Step(scene));
+  }
+  state.counters["reports_per_step"] = benchmark::Counter(
+      static_cast<double>(components.Reports() - reportsBefore), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PhysicsWorldStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine
