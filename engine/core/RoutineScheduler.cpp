@@ -88,27 +88,40 @@ void RoutineScheduler::ResumeDue() {
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (!entries_[i].handle || entries_[i].stopRequested) continue;
-        if (IsDue(entries_[i].handle.promise())) Step(entries_[i].id);
+        const unsigned long long id = entries_[i].id;
+        // A waiting condition may deactivate the routine's own object; the frame
+        // it runs in must survive until it returns.
+        entries_[i].running = true;
+        const bool due = IsDue(entries_[i].handle.promise());
+        Entry& entry = *Find(id);
+        entry.running = false;
+        if (entry.stopRequested) {
+            entry.stopRequested = false;
+            Finish(entry);
+        } else if (due) {
+            Step(id);
+        }
     }
     RemoveFinished();
+}
+
+RoutineScheduler::Entry* RoutineScheduler::Find(unsigned long long id) {
+    for (Entry& entry : entries_) {
+        if (entry.id == id) return &entry;
+    }
+    return nullptr;
 }
 
 // Entries are looked up by id around the resumption: the routine may start
 // others, which can move the list.
 void RoutineScheduler::Step(unsigned long long id) {
-    auto find = [&]() -> Entry* {
-        for (Entry& e : entries_) {
-            if (e.id == id) return &e;
-        }
-        return nullptr;
-    };
-    Entry* entry = find();
+    Entry* entry = Find(id);
     if (!entry || !entry->handle) return;
     const Routine::Handle handle = entry->handle;
     entry->running = true;
     handle.promise().wait = {};
     handle.resume();
-    entry = find();
+    entry = Find(id);
     entry->running = false;
     if (entry->stopRequested || handle.done()) {
         entry->stopRequested = false;

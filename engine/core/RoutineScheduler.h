@@ -43,6 +43,7 @@ private:
     };
 
     bool IsDue(const Routine::promise_type& promise) const;
+    Entry* Find(unsigned long long id);
     void Step(unsigned long long id);
     void Finish(Entry& entry);
     void RemoveFinished();

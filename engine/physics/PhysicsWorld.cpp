@@ -102,6 +102,9 @@ Collider* PhysicsWorld::Find(std::uint32_t id) const {
 void PhysicsWorld::Step() {
     proxies_.clear();
     for (Collider* collider : active_) {
+        // A collider whose destruction is pending takes no new contacts: a used-up
+        // bullet must not hit again in a later fixed step of the same frame.
+        if (collider->IsBeingDestroyed()) continue;
         collider->steppedId_ = collider->physicsId_;
         proxies_.push_back({collider->physicsId_, static_cast<std::uint32_t>(collider->GetGameObject().GetLayer()),
                             collider->PlacedShape()});
@@ -139,11 +142,16 @@ void PhysicsWorld::Dispatch(const PairEvent& event, bool began) {
     Collider* a = Find(event.a);
     Collider* b = Find(event.b);
     if (!a || !b) return;  // a destroyed collider's survivors were told when it went
+    // A collider used up by an earlier report takes no contact begun in this step,
+    // and, as when it is destroyed, the dying side of an ending pair is told nothing.
+    const bool aDying = a->IsBeingDestroyed();
+    const bool bDying = b->IsBeingDestroyed();
+    if (began && (aDying || bDying)) return;
     const Ref<Collider> refA(a);
     const Ref<Collider> refB(b);
     if (IsTriggerPair(*a, *b)) {
-        Report(*a, [&](Component& c) { if (refB) began ? c.OnTriggerEnter(*refB) : c.OnTriggerExit(*refB); });
-        if (!refA || !refB) return;
+        if (!aDying) Report(*a, [&](Component& c) { if (refB) began ? c.OnTriggerEnter(*refB) : c.OnTriggerExit(*refB); });
+        if (!refA || !refB || bDying) return;
         Report(*b, [&](Component& c) { if (refA) began ? c.OnTriggerEnter(*refA) : c.OnTriggerExit(*refA); });
         return;
     }

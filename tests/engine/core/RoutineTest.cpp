@@ -40,6 +40,18 @@ Routine DeactivatesItsOwner(Trace& trace, GameObject& object) {
     trace.push_back("never");
 }
 
+// The first test happens inside the start call; the second, in a later frame,
+// deactivates the routine's own object from inside the condition.
+Routine WaitsUntilItDeactivatesItsOwner(Trace& trace, GameObject& object) {
+    int tests = 0;
+    co_await WaitUntil{[&] {
+        if (++tests < 2) return false;
+        object.SetActive(false);
+        return true;
+    }};
+    trace.push_back("never");
+}
+
 class Owner : public Behaviour {
 public:
     static void Reflect(TypeBuilder<Owner>& type) { type.Name("Owner").Base<Behaviour>(); }
@@ -156,6 +168,13 @@ TEST_F(RoutineTest, RoutineThatDeactivatesItsOwnObjectEndsAtItsNextWait) {
     EXPECT_EQ(trace, (Trace{"before", "same step"}));
     EXPECT_FALSE(engine.Routines().IsRunning(handle));
     EXPECT_EQ(engine.Routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, ConditionThatDeactivatesItsOwnObjectEndsTheRoutineSafely) {
+    const RoutineHandle handle = Start(WaitsUntilItDeactivatesItsOwner(trace, object));
+    Frames(2);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_FALSE(engine.Routines().IsRunning(handle));
 }
 
 TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {

@@ -276,8 +276,9 @@ TEST_F(PhysicsWorldTest, SurvivorOfADestroyedTriggerPairMayReplaceItInsideTheExi
     EXPECT_EQ(Step(), (Lines{"Area.TriggerEnter(Section2)", "Section2.TriggerEnter(Area)"}));
 }
 
-// Both enemies are hit in the same step; each destroys itself and the bullet.
-TEST_F(PhysicsWorldTest, EnterHandlersMayDestroyBothSidesOfSeveralPairs) {
+// Both enemies touch the bullet in the same step; the first hit uses the bullet
+// up, so the second enemy is neither told nor harmed.
+TEST_F(PhysicsWorldTest, AColliderUsedUpByOneReportTakesNoOtherContactOfTheStep) {
     Circle("Bullet", {0, 0}, 0.5f);
     for (const auto& [name, x] : {std::pair{"Enemy1", -0.8f}, std::pair{"Enemy2", 0.8f}}) {
         CircleCollider& enemy = Circle(name, {x, 0}, 0.5f);
@@ -287,9 +288,9 @@ TEST_F(PhysicsWorldTest, EnterHandlersMayDestroyBothSidesOfSeveralPairs) {
         };
     }
 
-    EXPECT_EQ(Step(), (Lines{"Bullet.CollisionEnter(Enemy1)", "Enemy1.CollisionEnter(Bullet)",
-                             "Bullet.CollisionEnter(Enemy2)", "Enemy2.CollisionEnter(Bullet)"}));
-    EXPECT_EQ(engine.GetScene().ObjectCount(), 0u);
+    EXPECT_EQ(Step(), (Lines{"Bullet.CollisionEnter(Enemy1)", "Enemy1.CollisionEnter(Bullet)"}));
+    EXPECT_EQ(engine.GetScene().ObjectCount(), 1u);
+    EXPECT_NE(engine.GetScene().FindByPath("Enemy2"), nullptr);
     EXPECT_EQ(Step(), Lines{});
 }
 
