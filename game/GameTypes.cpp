@@ -15,7 +15,12 @@
 #include "game/core/LoadingTrigger.h"
 #include "game/core/RoundSectionOptions.h"
 #include "game/core/Section.h"
+#include "game/player/BulletSpawnPose.h"
+#include "game/player/BulletSpawner.h"
 #include "game/player/PlayerAirplane.h"
+#include "game/player/PlayerBulletModeLevelSetting.h"
+#include "game/player/PlayerBulletSpawner.h"
+#include "game/player/PlayerController.h"
 #include "game/ui/GameGui.h"
 #include "game/upgrades/OptionalPrefabGenerator.h"
 #include "game/upgrades/RandomPrefabGenerator.h"
@@ -78,12 +83,22 @@ void RegisterRunCoreTypes(engine::TypeRegistry& types) {
     types.Register<GetGameApp>();
 }
 
+void RegisterPlayerTypes(engine::TypeRegistry& types) {
+    types.Register<BulletSpawnPose>();
+    types.Register<PlayerBulletModeLevelSetting>();
+    types.Register<BulletSpawner>();
+    types.Register<PlayerBulletSpawner>();
+    types.Register<PlayerAirplane>();
+    types.Register<PlayerController>();
+}
+
 }  // namespace
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterSharedEnums(types);
     RegisterRunCoreTypes(types);
     RegisterUnitTypes(types);
+    RegisterPlayerTypes(types);
 }
 
 }  // namespace game
