@@ -15,6 +15,16 @@
 #include "game/core/LoadingTrigger.h"
 #include "game/core/RoundSectionOptions.h"
 #include "game/core/Section.h"
+#include "game/enemies/AutoBulletShoot.h"
+#include "game/enemies/Crystal.h"
+#include "game/enemies/ESpawnerType.h"
+#include "game/enemies/EnemyShootLevelDef.h"
+#include "game/enemies/HealthUI.h"
+#include "game/enemies/MonsterSpawner.h"
+#include "game/enemies/SimpleEnemy.h"
+#include "game/enemies/SimpleMonsterSpawner.h"
+#include "game/enemies/SimpleSpawner.h"
+#include "game/enemies/SystematicMonsterSpawner.h"
 #include "game/player/BulletSpawnPose.h"
 #include "game/player/BulletSpawner.h"
 #include "game/player/PlayerAirplane.h"
@@ -83,6 +93,19 @@ void RegisterRunCoreTypes(engine::TypeRegistry& types) {
     types.Register<GetGameApp>();
 }
 
+void RegisterEnemyTypes(engine::TypeRegistry& types) {
+    types.RegisterEnum<ESpawnerType>("ESpawnerType", {{"RandomOne", ESpawnerType::RandomOne}, {"All", ESpawnerType::All}});
+    types.Register<EnemyShootLevelDef>();
+    types.Register<HealthUI>();
+    types.Register<SimpleEnemy>();
+    types.Register<Crystal>();
+    types.Register<AutoBulletShoot>();
+    types.Register<MonsterSpawner>();
+    types.Register<SimpleMonsterSpawner>();
+    types.Register<SimpleSpawner>();
+    types.Register<SystematicMonsterSpawner>();
+}
+
 void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<BulletSpawnPose>();
     types.Register<PlayerBulletModeLevelSetting>();
@@ -99,6 +122,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterRunCoreTypes(types);
     RegisterUnitTypes(types);
     RegisterPlayerTypes(types);
+    RegisterEnemyTypes(types);
 }
 
 }  // namespace game

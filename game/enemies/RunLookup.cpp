@@ -1,0 +1,29 @@
+#include "game/enemies/RunLookup.h"
+
+#include "game/core/CameraController.h"
+#include "game/core/GameApp.h"
+#include "game/core/GameWorld.h"
+#include "game/player/PlayerAirplane.h"
+
+namespace game {
+
+PlayerStats* RunPlayerStats() {
+    const GameApp* app = GameApp::instance.Get();
+    PlayerAirplane* ship = app ? app->PlayerShip() : nullptr;
+    return ship ? &ship->PlayerStats() : nullptr;
+}
+
+GameWorldNumerics* RunWorldNumerics() {
+    const GameApp* app = GameApp::instance.Get();
+    GameWorld* world = app ? app->world.Get() : nullptr;
+    return world ? &world->WorldNumerics() : nullptr;
+}
+
+std::optional<engine::Vec3> RunCameraPosition() {
+    const GameApp* app = GameApp::instance.Get();
+    const CameraController* camera = app ? app->cameraController.Get() : nullptr;
+    if (!camera) return std::nullopt;
+    return camera->GetTransform().Position();
+}
+
+}  // namespace game

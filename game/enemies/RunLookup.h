@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/math/Vec3.h"
+
+#include <optional>
+
+namespace game {
+
+class PlayerStats;
+struct GameWorldNumerics;
+
+// What enemies and spawners reach through the run root. Each is none while no
+// run is open or the run lacks that part.
+PlayerStats* RunPlayerStats();
+GameWorldNumerics* RunWorldNumerics();
+std::optional<engine::Vec3> RunCameraPosition();
+
+}  // namespace game
