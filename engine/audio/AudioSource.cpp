@@ -1,18 +1,18 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/EngineAudio.h"
+#include "engine/core/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
 void AudioSource::Play() {
     if (!IsActiveAndEnabled()) return;
-    GetAudioQueue(GetEngine()).Push({clip, volume, std::nullopt, Ref<AudioSource>(this)});
+    GetEngine().Audio().Push({clip, volume, std::nullopt, Ref<AudioSource>(this)});
 }
 
 void AudioSource::PlayClipAtPoint(Engine& engine, std::shared_ptr<const AudioClip> clip, Vec3 position, float volume) {
-    GetAudioQueue(engine).Push({std::move(clip), volume, position, {}});
+    engine.Audio().Push({std::move(clip), volume, position, {}});
 }
 
 void AudioSource::Reflect(TypeBuilder<AudioSource>& type) {

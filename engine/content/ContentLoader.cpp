@@ -51,6 +51,7 @@ public:
             return errors_;
         }
         LoadSettings();
+        LoadInputActions();
         for (Document& document : ReadAll("templates")) BuildTemplate(document);
         for (Document& document : ReadAll("assets")) BuildAsset(document);
         for (Document& document : ReadAll("scenes")) BuildScene(document);
@@ -125,6 +126,25 @@ private:
         ReadSettings(*parsed, settings);
         engine_.ApplySettings(std::move(settings));
         CheckLayerCollisions();
+    }
+
+    // The input actions are optional: a content directory without input.json binds nothing.
+    void LoadInputActions() {
+        const fs::path path = directory_ / "input.json";
+        if (!fs::exists(path)) return;
+        const auto parsed = Parse(path, "input.json");
+        if (!parsed) return;
+        for (const std::string& problem : engine_.Input().LoadActions(*parsed)) errors_.push_back(InputError(problem));
+    }
+
+    // The input system words its problems as `at "<pointer>": <message>`.
+    static ContentError InputError(const std::string& problem) {
+        const std::string prefix = "at \"";
+        const std::size_t end = problem.find("\": ");
+        if (problem.rfind(prefix, 0) == 0 && end != std::string::npos) {
+            return {"input.json", problem.substr(prefix.size(), end - prefix.size()), problem.substr(end + 3)};
+        }
+        return {"input.json", "", problem};
     }
 
     void ReadSettings(const json& root, ProjectSettings& settings) {

@@ -11,6 +11,7 @@ class Engine;
 
 // Loads a content directory into an engine:
 //   project.json        project settings
+//   input.json          input actions and their bindings (optional)
 //   templates/**.json   one object hierarchy per file
 //   assets/**.json      one asset per file, its kind named by "kind"
 //   scenes/**.json      {"name": ..., "objects": [hierarchies]}

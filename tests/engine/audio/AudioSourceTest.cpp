@@ -3,7 +3,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioQueue.h"
 #include "engine/audio/AudioTypes.h"
-#include "engine/audio/EngineAudio.h"
 #include "engine/core/Engine.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +21,7 @@ protected:
     }
 
     Engine engine;
-    AudioQueue& queue = GetAudioQueue(engine);
+    AudioQueue& queue = engine.Audio();
     std::shared_ptr<AudioClip> clip = std::make_shared<AudioClip>();
     AudioSource& source = MakeSource(engine, clip);
 };

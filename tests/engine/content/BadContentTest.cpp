@@ -37,6 +37,8 @@ const std::vector<BadContent> kBadContent = {
      "no layer 'Water'"},
     {"UnknownFirstScene", {{"project.json", R"({"firstScene": "Intro"})"}}, "project.json", "/firstScene",
      "no scene 'Intro'"},
+    {"BadInputActionType", {{"input.json", R"([{"name": "Fire", "type": "press", "bindings": []}])"}}, "input.json",
+     "/0/type", "expected one of"},
     {"UnknownAssetKind", {{"assets/A.json", R"({"kind": "Test/Nothing"})"}}, "assets/A.json", "/kind",
      "'Test/Nothing' is not one"},
     {"WrongTypeInAsset", {{"assets/A.json", R"({"kind": "Test/Tuning", "speed": "fast"})"}}, "assets/A.json", "/speed",

@@ -1,7 +1,6 @@
 #include "engine/services/PlatformServices.h"
 
 #include "engine/core/Engine.h"
-#include "engine/services/EngineServices.h"
 #include "engine/services/ScriptedRewardedAds.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +37,7 @@ Routine AwaitAnalytics(AnalyticsService& analytics, bool& done) {
 
 TEST(AnalyticsServiceTest, ARoutineAwaitingInitialisationGoesOnInTheNextFrame) {
     Engine engine;
-    AnalyticsService& analytics = GetPlatformServices(engine).Analytics();
+    AnalyticsService& analytics = engine.Services().Analytics();
     bool done = false;
     engine.StartTask(AwaitAnalytics(analytics, done));
     engine.Tick(0.02);

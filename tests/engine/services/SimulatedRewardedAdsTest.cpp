@@ -1,7 +1,6 @@
 #include "engine/services/SimulatedRewardedAds.h"
 
 #include "engine/core/Engine.h"
-#include "engine/services/EngineServices.h"
 #include "tests/engine/services/RecordingAdsListener.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +118,7 @@ TEST(EngineAdsTest, AdsPlayOnInRealTimeWhileTheGameIsPausedAndSpareDestroyedList
     engine.Types().Register<ListeningComponent>();
     auto& kept = engine.CreateObject("Panel").AddComponent<ListeningComponent>();
     auto& destroyed = engine.CreateObject("Gone").AddComponent<ListeningComponent>();
-    IRewardedAds& ads = GetPlatformServices(engine).Ads();
+    IRewardedAds& ads = engine.Services().Ads();
     ads.Initialize("1234567", true, false, &kept);
     engine.Tick(0.25);
     engine.Tick(0.25);

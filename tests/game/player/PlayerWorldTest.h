@@ -3,7 +3,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioQueue.h"
 #include "engine/audio/AudioTypes.h"
-#include "engine/audio/EngineAudio.h"
 #include "engine/content/ResourceStore.h"
 #include "engine/core/Engine.h"
 #include "game/core/GameApp.h"
@@ -36,7 +35,7 @@ public:
             ADD_FAILURE() << problem;
         }
         game.LoadFixture("player");
-        engine::GetAudioQueue(engine).SetOutputAttached(true);
+        engine.Audio().SetOutputAttached(true);
         game.OpenScene("PlayerTestScene");
     }
 
@@ -65,7 +64,7 @@ public:
     // Names of the clips asked for since the last call, in order.
     std::vector<std::string> TakeSounds() {
         std::vector<std::string> names;
-        for (const engine::AudioEvent& event : engine::GetAudioQueue(engine).Drain())
+        for (const engine::AudioEvent& event : engine.Audio().Drain())
             names.push_back(event.clip->GetName());
         return names;
     }
