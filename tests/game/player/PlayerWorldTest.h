@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioQueue.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/content/ResourceStore.h"
 #include "engine/core/Engine.h"
 #include "game/core/GameApp.h"
@@ -12,9 +11,7 @@
 #include "tests/game/GameTestEngine.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -29,11 +26,6 @@ public:
     static constexpr double kFrame = GameTestEngine::kFrame;
 
     PlayerWorldTest() {
-        engine::RegisterAudioTypes(engine.Types());
-        std::ifstream bindings(std::string(VELMORA_TEST_CONTENT_DIR) + "/player/input.json");
-        for (const std::string& problem : engine.Input().LoadActions(nlohmann::json::parse(bindings))) {
-            ADD_FAILURE() << problem;
-        }
         game.LoadFixture("player");
         engine.Audio().SetOutputAttached(true);
         game.OpenScene("PlayerTestScene");
