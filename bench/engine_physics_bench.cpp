@@ -41,188 +41,189 @@ constexpr std::array<std::pair<Layer, Layer>, 3> kTouchingLayers = {{
 }};
 
 LayerMatrix ShooterLayers() {
-  LayerMatrix layers = LayerMatrix::NothingCollides();
-  const auto index = [](Layer layer) { return static_cast<int>(layer); };
-  for (const auto& [first, second] : kTouchingLayers) layers.Set(index(first), index(second), true);
-  return layers;
+    LayerMatrix layers = LayerMatrix::NothingCollides();
+    const auto index = [](Layer layer) { return static_cast<int>(layer); };
+    for (const auto& [first, second] : kTouchingLayers) layers.Set(index(first), index(second), true);
+    return layers;
 }
 
 ProjectSettings ShooterSettings() {
-  ProjectSettings settings;
-  settings.layers = {"PlayerBullets", "EnemyBullets", "Enemies", "Ship"};
-  const auto name = [&](Layer layer) { return settings.layers[static_cast<std::size_t>(layer)]; };
-  for (const auto& [first, second] : kTouchingLayers) settings.layerCollisions.emplace_back(name(first), name(second));
-  return settings;
+    ProjectSettings settings;
+    settings.layers = {"PlayerBullets", "EnemyBullets", "Enemies", "Ship"};
+    const auto name = [&](Layer layer) { return settings.layers[static_cast<std::size_t>(layer)]; };
+    for (const auto& [first, second] : kTouchingLayers)
+        settings.layerCollisions.emplace_back(name(first), name(second));
+    return settings;
 }
 
 struct Mover {
-  Layer layer = Layer::PlayerBullets;
-  bool isBox = false;
-  Vec2 position;
-  Vec2 velocity;
-  float radius = 0;   // circles
-  Vec2 halfExtents;   // boxes
-  float angle = 0;
-  float angularVelocity = 0;
+    Layer layer = Layer::PlayerBullets;
+    bool isBox = false;
+    Vec2 position;
+    Vec2 velocity;
+    float radius = 0;  // circles
+    Vec2 halfExtents;  // boxes
+    float angle = 0;
+    float angularVelocity = 0;
 };
 
 float Wrapped(float value, float size) {
-  if (value < 0) return value + size;
-  if (value >= size) return value - size;
-  return value;
+    if (value < 0) return value + size;
+    if (value >= size) return value - size;
+    return value;
 }
 
 // Everything moves a little every step and wraps around the field, so the density never changes.
 class ShooterScene {
- public:
-  ShooterScene() {
-    Random random(2024);
-    const auto addCircles = [&](Layer layer, int count, float minSpeed, float maxSpeed) {
-      for (int i = 0; i < count; ++i) {
-        Mover mover;
-        mover.layer = layer;
-        mover.position = RandomPoint(random);
-        mover.velocity = RandomVelocity(random, minSpeed, maxSpeed);
-        mover.radius = random.Range(0.1f, 0.3f);
-        movers_.push_back(mover);
-      }
-    };
-    const auto addBox = [&](Layer layer, float minSpeed, float maxSpeed) {
-      Mover mover;
-      mover.layer = layer;
-      mover.isBox = true;
-      mover.position = RandomPoint(random);
-      mover.velocity = RandomVelocity(random, minSpeed, maxSpeed);
-      mover.halfExtents = {random.Range(0.25f, 0.75f), random.Range(0.25f, 0.75f)};
-      mover.angle = random.Range(-kPi, kPi);
-      mover.angularVelocity = random.Range(-1.0f, 1.0f);
-      movers_.push_back(mover);
-    };
-    addCircles(Layer::PlayerBullets, kPlayerBulletCount, 6, 10);
-    addCircles(Layer::EnemyBullets, kEnemyBulletCount, 2, 5);
-    for (int i = 0; i < kEnemyCount; ++i) addBox(Layer::Enemies, 0.5f, 2);
-    addBox(Layer::Ship, 1, 3);
-  }
-
-  void Advance() {
-    for (Mover& mover : movers_) {
-      mover.position += mover.velocity * kStepSeconds;
-      mover.position = {Wrapped(mover.position.x, kFieldWidth), Wrapped(mover.position.y, kFieldHeight)};
-      mover.angle += mover.angularVelocity * kStepSeconds;
+public:
+    ShooterScene() {
+        Random random(2024);
+        const auto addCircles = [&](Layer layer, int count, float minSpeed, float maxSpeed) {
+            for (int i = 0; i < count; ++i) {
+                Mover mover;
+                mover.layer = layer;
+                mover.position = RandomPoint(random);
+                mover.velocity = RandomVelocity(random, minSpeed, maxSpeed);
+                mover.radius = random.Range(0.1f, 0.3f);
+                movers_.push_back(mover);
+            }
+        };
+        const auto addBox = [&](Layer layer, float minSpeed, float maxSpeed) {
+            Mover mover;
+            mover.layer = layer;
+            mover.isBox = true;
+            mover.position = RandomPoint(random);
+            mover.velocity = RandomVelocity(random, minSpeed, maxSpeed);
+            mover.halfExtents = {random.Range(0.25f, 0.75f), random.Range(0.25f, 0.75f)};
+            mover.angle = random.Range(-kPi, kPi);
+            mover.angularVelocity = random.Range(-1.0f, 1.0f);
+            movers_.push_back(mover);
+        };
+        addCircles(Layer::PlayerBullets, kPlayerBulletCount, 6, 10);
+        addCircles(Layer::EnemyBullets, kEnemyBulletCount, 2, 5);
+        for (int i = 0; i < kEnemyCount; ++i) addBox(Layer::Enemies, 0.5f, 2);
+        addBox(Layer::Ship, 1, 3);
     }
-  }
 
-  const std::vector<Mover>& Movers() const { return movers_; }
+    void Advance() {
+        for (Mover& mover : movers_) {
+            mover.position += mover.velocity * kStepSeconds;
+            mover.position = {Wrapped(mover.position.x, kFieldWidth), Wrapped(mover.position.y, kFieldHeight)};
+            mover.angle += mover.angularVelocity * kStepSeconds;
+        }
+    }
 
- private:
-  static Vec2 RandomPoint(Random& random) {
-    return {random.Range(0.0f, kFieldWidth), random.Range(0.0f, kFieldHeight)};
-  }
-  static Vec2 RandomVelocity(Random& random, float minSpeed, float maxSpeed) {
-    const float heading = random.Range(-kPi, kPi);
-    return Vec2{std::cos(heading), std::sin(heading)} * random.Range(minSpeed, maxSpeed);
-  }
+    const std::vector<Mover>& Movers() const { return movers_; }
 
-  std::vector<Mover> movers_;
+private:
+    static Vec2 RandomPoint(Random& random) {
+        return {random.Range(0.0f, kFieldWidth), random.Range(0.0f, kFieldHeight)};
+    }
+    static Vec2 RandomVelocity(Random& random, float minSpeed, float maxSpeed) {
+        const float heading = random.Range(-kPi, kPi);
+        return Vec2{std::cos(heading), std::sin(heading)} * random.Range(minSpeed, maxSpeed);
+    }
+
+    std::vector<Mover> movers_;
 };
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 class OurDetection {
- public:
-  // Returns the seconds spent placing the shapes and stepping.
-  double Step(const ShooterScene& scene) {
-    const Clock::time_point start = Clock::now();
-    proxies_.clear();
-    std::uint32_t id = 0;
-    for (const Mover& mover : scene.Movers()) {
-      const Shape shape = mover.isBox ? Shape{WorldBox{mover.position, mover.halfExtents, mover.angle}}
-                                      : Shape{WorldCircle{mover.position, mover.radius}};
-      proxies_.push_back({id++, static_cast<std::uint32_t>(mover.layer), shape});
+public:
+    // Returns the seconds spent placing the shapes and stepping.
+    double Step(const ShooterScene& scene) {
+        const Clock::time_point start = Clock::now();
+        proxies_.clear();
+        std::uint32_t id = 0;
+        for (const Mover& mover : scene.Movers()) {
+            const Shape shape = mover.isBox ? Shape{WorldBox{mover.position, mover.halfExtents, mover.angle}}
+                                            : Shape{WorldCircle{mover.position, mover.radius}};
+            proxies_.push_back({id++, static_cast<std::uint32_t>(mover.layer), shape});
+        }
+        world_.Step(proxies_, layers_);
+        const double seconds = SecondsSince(start);
+        touching_ +=
+            static_cast<std::int64_t>(world_.Began().size()) - static_cast<std::int64_t>(world_.Ended().size());
+        return seconds;
     }
-    world_.Step(proxies_, layers_);
-    const double seconds = SecondsSince(start);
-    touching_ += static_cast<std::int64_t>(world_.Began().size()) - static_cast<std::int64_t>(world_.Ended().size());
-    return seconds;
-  }
 
-  std::int64_t TouchingPairs() const { return touching_; }
+    std::int64_t TouchingPairs() const { return touching_; }
 
- private:
-  LayerMatrix layers_ = ShooterLayers();
-  CollisionWorld world_;
-  std::vector<ShapeProxy> proxies_;
-  std::int64_t touching_ = 0;
+private:
+    LayerMatrix layers_ = ShooterLayers();
+    CollisionWorld world_;
+    std::vector<ShapeProxy> proxies_;
+    std::int64_t touching_ = 0;
 };
 
 // Dynamic bodies with sensor fixtures, placed with SetTransform every step: Box2D finds and
 // tracks the contacts but never pushes anything. Sleeping is off so that every contact is
 // updated every step, as ours are.
 class Box2dDetection {
- public:
-  explicit Box2dDetection(const ShooterScene& scene) : world_(b2Vec2(0, 0)) {
-    world_.SetAllowSleeping(false);
-    const LayerMatrix layers = ShooterLayers();
-    for (const Mover& mover : scene.Movers()) {
-      b2BodyDef bodyDef;
-      bodyDef.type = b2_dynamicBody;
-      bodyDef.position.Set(mover.position.x, mover.position.y);
-      bodyDef.angle = mover.angle;
-      b2Body* body = world_.CreateBody(&bodyDef);
-      b2CircleShape circle;
-      circle.m_radius = mover.radius;
-      b2PolygonShape box;
-      box.SetAsBox(mover.halfExtents.x, mover.halfExtents.y);
-      b2FixtureDef fixtureDef;
-      fixtureDef.shape = mover.isBox ? static_cast<const b2Shape*>(&box) : &circle;
-      fixtureDef.isSensor = true;
-      fixtureDef.filter.categoryBits = static_cast<std::uint16_t>(1u << static_cast<int>(mover.layer));
-      fixtureDef.filter.maskBits = static_cast<std::uint16_t>(layers.CollisionMask(static_cast<int>(mover.layer)));
-      body->CreateFixture(&fixtureDef);
-      bodies_.push_back(body);
+public:
+    explicit Box2dDetection(const ShooterScene& scene) : world_(b2Vec2(0, 0)) {
+        world_.SetAllowSleeping(false);
+        const LayerMatrix layers = ShooterLayers();
+        for (const Mover& mover : scene.Movers()) {
+            b2BodyDef bodyDef;
+            bodyDef.type = b2_dynamicBody;
+            bodyDef.position.Set(mover.position.x, mover.position.y);
+            bodyDef.angle = mover.angle;
+            b2Body* body = world_.CreateBody(&bodyDef);
+            b2CircleShape circle;
+            circle.m_radius = mover.radius;
+            b2PolygonShape box;
+            box.SetAsBox(mover.halfExtents.x, mover.halfExtents.y);
+            b2FixtureDef fixtureDef;
+            fixtureDef.shape = mover.isBox ? static_cast<const b2Shape*>(&box) : &circle;
+            fixtureDef.isSensor = true;
+            fixtureDef.filter.categoryBits = static_cast<std::uint16_t>(1u << static_cast<int>(mover.layer));
+            fixtureDef.filter.maskBits =
+                static_cast<std::uint16_t>(layers.CollisionMask(static_cast<int>(mover.layer)));
+            body->CreateFixture(&fixtureDef);
+            bodies_.push_back(body);
+        }
     }
-  }
 
-  // Returns the seconds spent in SetTransform and in b2World::Step.
-  std::pair<double, double> Step(const ShooterScene& scene) {
-    const Clock::time_point placing = Clock::now();
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
-      const Mover& mover = scene.Movers()[i];
-      bodies_[i]->SetTransform(b2Vec2(mover.position.x, mover.position.y), mover.angle);
+    // Returns the seconds spent in SetTransform and in b2World::Step.
+    std::pair<double, double> Step(const ShooterScene& scene) {
+        const Clock::time_point placing = Clock::now();
+        for (std::size_t i = 0; i < bodies_.size(); ++i) {
+            const Mover& mover = scene.Movers()[i];
+            bodies_[i]->SetTransform(b2Vec2(mover.position.x, mover.position.y), mover.angle);
+        }
+        const double placingSeconds = SecondsSince(placing);
+        const Clock::time_point stepping = Clock::now();
+        world_.Step(kStepSeconds, 8, 3);
+        return {placingSeconds, SecondsSince(stepping)};
     }
-    const double placingSeconds = SecondsSince(placing);
-    const Clock::time_point stepping = Clock::now();
-    world_.Step(kStepSeconds, 8, 3);
-    return {placingSeconds, SecondsSince(stepping)};
-  }
 
-  std::int64_t TouchingPairs() {
-    std::int64_t touching = 0;
-    for (b2Contact* contact = world_.GetContactList(); contact; contact = contact->GetNext()) {
-      touching += contact->IsTouching() ? 1 : 0;
+    std::int64_t TouchingPairs() {
+        std::int64_t touching = 0;
+        for (b2Contact* contact = world_.GetContactList(); contact; contact = contact->GetNext()) {
+            touching += contact->IsTouching() ? 1 : 0;
+        }
+        return touching;
     }
-    return touching;
-  }
 
- private:
-  b2World world_;
-  std::vector<b2Body*> bodies_;
+private:
+    b2World world_;
+    std::vector<b2Body*> bodies_;
 };
 
 // Stands for the game's contact handlers, which every bullet and enemy carries.
 class ReportCounter final : public Component {
- public:
-  void OnTriggerEnter(Collider& /*other*/) override { ++*reports; }
-  void OnTriggerExit(Collider& /*other*/) override { ++*reports; }
-  void OnCollisionEnter(const Collision& /*collision*/) override { ++*reports; }
+public:
+    void OnTriggerEnter(Collider& /*other*/) override { ++*reports; }
+    void OnTriggerExit(Collider& /*other*/) override { ++*reports; }
+    void OnCollisionEnter(const Collision& /*collision*/) override { ++*reports; }
 
-  static void Reflect(TypeBuilder<ReportCounter>& type) { type.Name("ReportCounter"); }
+    static void Reflect(TypeBuilder<ReportCounter>& type) { type.Name("ReportCounter"); }
 
-  std::int64_t* reports = nullptr;
+    std::int64_t* reports = nullptr;
 };
 
 // The scene as objects with collider components; the bullets are triggers, so both enter and exit
@@ -230,132 +231,131 @@ class ReportCounter final : public Component {
 // is the physics world placing every collider from its transform, the collision step and the
 // reports to the objects.
 class ComponentDetection {
- public:
-  explicit ComponentDetection(const ShooterScene& scene) {
-    engine_.ApplySettings(ShooterSettings());
-    engine_.Types().Register<ReportCounter>();
-    for (const Mover& mover : scene.Movers()) {
-      GameObject& object = engine_.CreateObject(mover.isBox ? "Box" : "Bullet");
-      object.SetLayer(static_cast<int>(mover.layer));
-      object.AddComponent<ReportCounter>().reports = &reports_;
-      if (mover.isBox) {
-        object.AddComponent<BoxCollider>().SetSize(mover.halfExtents * 2.0f);
-      } else {
-        auto& circle = object.AddComponent<CircleCollider>();
-        circle.SetRadius(mover.radius);
-        circle.SetTrigger(true);
-      }
-      transforms_.push_back(&object.GetTransform());
+public:
+    explicit ComponentDetection(const ShooterScene& scene) {
+        engine_.ApplySettings(ShooterSettings());
+        engine_.Types().Register<ReportCounter>();
+        for (const Mover& mover : scene.Movers()) {
+            GameObject& object = engine_.CreateObject(mover.isBox ? "Box" : "Bullet");
+            object.SetLayer(static_cast<int>(mover.layer));
+            object.AddComponent<ReportCounter>().reports = &reports_;
+            if (mover.isBox) {
+                object.AddComponent<BoxCollider>().SetSize(mover.halfExtents * 2.0f);
+            } else {
+                auto& circle = object.AddComponent<CircleCollider>();
+                circle.SetRadius(mover.radius);
+                circle.SetTrigger(true);
+            }
+            transforms_.push_back(&object.GetTransform());
+        }
     }
-  }
 
-  double Step(const ShooterScene& scene) {
-    for (std::size_t i = 0; i < transforms_.size(); ++i) {
-      const Mover& mover = scene.Movers()[i];
-      transforms_[i]->SetPositionAndRotation({mover.position.x, mover.position.y, 0},
-                                             RotationZ(mover.angle * kRadToDeg));
+    double Step(const ShooterScene& scene) {
+        for (std::size_t i = 0; i < transforms_.size(); ++i) {
+            const Mover& mover = scene.Movers()[i];
+            transforms_[i]->SetPositionAndRotation({mover.position.x, mover.position.y, 0},
+                                                   RotationZ(mover.angle * kRadToDeg));
+        }
+        const Clock::time_point start = Clock::now();
+        engine_.Physics().Step();
+        return SecondsSince(start);
     }
-    const Clock::time_point start = Clock::now();
-    engine_.Physics().Step();
-    return SecondsSince(start);
-  }
 
-  std::int64_t Reports() const { return reports_; }
+    std::int64_t Reports() const { return reports_; }
 
- private:
-  std::int64_t reports_ = 0;
-  Engine engine_;
-  std::vector<Transform*> transforms_;
+private:
+    std::int64_t reports_ = 0;
+    Engine engine_;
+    std::vector<Transform*> transforms_;
 };
 
 constexpr int kWarmUpSteps = 30;
 
 void BM_CollisionWorldStep(benchmark::State& state) {
-  ShooterScene scene;
-  OurDetection ours;
-  for (int i = 0; i < kWarmUpSteps; ++i) {
-    scene.Advance();
-    ours.Step(scene);
-  }
-  for (auto _ : state) {
-    scene.Advance();
-    state.SetIterationTime(ours.Step(scene));
-  }
-  state.counters["touching_pairs"] = static_cast<double>(ours.TouchingPairs());
+    ShooterScene scene;
+    OurDetection ours;
+    for (int i = 0; i < kWarmUpSteps; ++i) {
+        scene.Advance();
+        ours.Step(scene);
+    }
+    for (auto _ : state) {
+        scene.Advance();
+        state.SetIterationTime(ours.Step(scene));
+    }
+    state.counters["touching_pairs"] = static_cast<double>(ours.TouchingPairs());
 }
 BENCHMARK(BM_CollisionWorldStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_Box2dWorldStep(benchmark::State& state) {
-  ShooterScene scene;
-  Box2dDetection box2d(scene);
-  for (int i = 0; i < kWarmUpSteps; ++i) {
-    scene.Advance();
-    box2d.Step(scene);
-  }
-  double placingSeconds = 0;
-  for (auto _ : state) {
-    scene.Advance();
-    const auto [placing, stepping] = box2d.Step(scene);
-    placingSeconds += placing;
-    state.SetIterationTime(stepping);
-  }
-  state.counters["set_transform_us"] =
-      benchmark::Counter(placingSeconds * 1e6, benchmark::Counter::kAvgIterations);
-  state.counters["touching_pairs"] = static_cast<double>(box2d.TouchingPairs());
+    ShooterScene scene;
+    Box2dDetection box2d(scene);
+    for (int i = 0; i < kWarmUpSteps; ++i) {
+        scene.Advance();
+        box2d.Step(scene);
+    }
+    double placingSeconds = 0;
+    for (auto _ : state) {
+        scene.Advance();
+        const auto [placing, stepping] = box2d.Step(scene);
+        placingSeconds += placing;
+        state.SetIterationTime(stepping);
+    }
+    state.counters["set_transform_us"] = benchmark::Counter(placingSeconds * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["touching_pairs"] = static_cast<double>(box2d.TouchingPairs());
 }
 BENCHMARK(BM_Box2dWorldStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Both on the same moving scene, step for step, so the ratio compares like with like.
 void BM_CollisionWorldVersusBox2d(benchmark::State& state) {
-  ShooterScene scene;
-  OurDetection ours;
-  Box2dDetection box2d(scene);
-  for (int i = 0; i < kWarmUpSteps; ++i) {
-    scene.Advance();
-    ours.Step(scene);
-    box2d.Step(scene);
-  }
-  double ourSeconds = 0;
-  double box2dStepSeconds = 0;
-  double box2dPlacingSeconds = 0;
-  for (auto _ : state) {
-    scene.Advance();
-    const double our = ours.Step(scene);
-    const auto [placing, stepping] = box2d.Step(scene);
-    ourSeconds += our;
-    box2dStepSeconds += stepping;
-    box2dPlacingSeconds += placing;
-    state.SetIterationTime(our);
-  }
-  const auto perStep = [](double seconds) {
-    return benchmark::Counter(seconds * 1e6, benchmark::Counter::kAvgIterations);
-  };
-  state.counters["ours_us"] = perStep(ourSeconds);
-  state.counters["box2d_step_us"] = perStep(box2dStepSeconds);
-  state.counters["box2d_set_transform_us"] = perStep(box2dPlacingSeconds);
-  state.counters["speedup_vs_step"] = box2dStepSeconds / ourSeconds;
-  state.counters["speedup_vs_set_and_step"] = (box2dStepSeconds + box2dPlacingSeconds) / ourSeconds;
-  state.counters["ours_touching"] = static_cast<double>(ours.TouchingPairs());
-  state.counters["box2d_touching"] = static_cast<double>(box2d.TouchingPairs());
+    ShooterScene scene;
+    OurDetection ours;
+    Box2dDetection box2d(scene);
+    for (int i = 0; i < kWarmUpSteps; ++i) {
+        scene.Advance();
+        ours.Step(scene);
+        box2d.Step(scene);
+    }
+    double ourSeconds = 0;
+    double box2dStepSeconds = 0;
+    double box2dPlacingSeconds = 0;
+    for (auto _ : state) {
+        scene.Advance();
+        const double our = ours.Step(scene);
+        const auto [placing, stepping] = box2d.Step(scene);
+        ourSeconds += our;
+        box2dStepSeconds += stepping;
+        box2dPlacingSeconds += placing;
+        state.SetIterationTime(our);
+    }
+    const auto perStep = [](double seconds) {
+        return benchmark::Counter(seconds * 1e6, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["ours_us"] = perStep(ourSeconds);
+    state.counters["box2d_step_us"] = perStep(box2dStepSeconds);
+    state.counters["box2d_set_transform_us"] = perStep(box2dPlacingSeconds);
+    state.counters["speedup_vs_step"] = box2dStepSeconds / ourSeconds;
+    state.counters["speedup_vs_set_and_step"] = (box2dStepSeconds + box2dPlacingSeconds) / ourSeconds;
+    state.counters["ours_touching"] = static_cast<double>(ours.TouchingPairs());
+    state.counters["box2d_touching"] = static_cast<double>(box2d.TouchingPairs());
 }
 BENCHMARK(BM_CollisionWorldVersusBox2d)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Same scene and same steps as BM_CollisionWorldStep; the difference between the two is what the
 // components add: transform reads, id bookkeeping and report dispatch.
 void BM_PhysicsWorldStep(benchmark::State& state) {
-  ShooterScene scene;
-  ComponentDetection components(scene);
-  for (int i = 0; i < kWarmUpSteps; ++i) {
-    scene.Advance();
-    components.Step(scene);
-  }
-  const std::int64_t reportsBefore = components.Reports();
-  for (auto _ : state) {
-    scene.Advance();
-    state.SetIterationTime(components.Step(scene));
-  }
-  state.counters["reports_per_step"] = benchmark::Counter(
-      static_cast<double>(components.Reports() - reportsBefore), benchmark::Counter::kAvgIterations);
+    ShooterScene scene;
+    ComponentDetection components(scene);
+    for (int i = 0; i < kWarmUpSteps; ++i) {
+        scene.Advance();
+        components.Step(scene);
+    }
+    const std::int64_t reportsBefore = components.Reports();
+    for (auto _ : state) {
+        scene.Advance();
+        state.SetIterationTime(components.Step(scene));
+    }
+    state.counters["reports_per_step"] = benchmark::Counter(static_cast<double>(components.Reports() - reportsBefore),
+                                                            benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PhysicsWorldStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

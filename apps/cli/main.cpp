@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        if (options->command == cli::Command::CheckContent) return cli::CheckContent(options->contentDirectory, std::cout);
+        if (options->command == cli::Command::CheckContent)
+            return cli::CheckContent(options->contentDirectory, std::cout);
         return cli::RunContent(*options, std::cout);
     } catch (const std::exception& failure) {
         std::cerr << "velmora-cli: " << failure.what() << '\n';

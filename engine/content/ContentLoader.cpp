@@ -38,8 +38,8 @@ struct PendingAsset {
     Document* document;
 };
 
-const std::vector<std::string_view> kObjectKeys = {"name", "layer", "active", "position", "rotation", "scale",
-                                                  "survivesSceneLoads", "components", "children"};
+const std::vector<std::string_view> kObjectKeys = {
+    "name", "layer", "active", "position", "rotation", "scale", "survivesSceneLoads", "components", "children"};
 
 class Loader final : public ReferenceResolver {
 public:
@@ -153,32 +153,41 @@ private:
         for (const auto& [key, value] : root.items()) {
             const std::string pointer = "/" + key;
             if (key == "fixedTimestep") {
-                if (!value.is_number() || value.get<double>() <= 0) Error(file, pointer, "expected a positive number of seconds");
-                else settings.fixedTimestep = value.get<double>();
+                if (!value.is_number() || value.get<double>() <= 0)
+                    Error(file, pointer, "expected a positive number of seconds");
+                else
+                    settings.fixedTimestep = value.get<double>();
             } else if (key == "layers") {
                 if (!value.is_array() || value.empty() || value.size() > ProjectSettings::kLayerCount ||
                     !std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_string(); }))
                     Error(file, pointer, "expected an array of 1 to 32 layer names");
-                else settings.layers = value.get<std::vector<std::string>>();
+                else
+                    settings.layers = value.get<std::vector<std::string>>();
             } else if (key == "layerCollisions") {
                 ReadLayerCollisions(value, settings, file, pointer);
             } else if (key == "referenceResolution") {
                 if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
                     Error(file, pointer, "expected [width, height]");
-                else settings.referenceResolution = {value[0].get<float>(), value[1].get<float>()};
+                else
+                    settings.referenceResolution = {value[0].get<float>(), value[1].get<float>()};
             } else if (key == "firstScene") {
-                if (!value.is_string()) Error(file, pointer, "expected a scene name");
-                else settings.firstScene = value.get<std::string>();
+                if (!value.is_string())
+                    Error(file, pointer, "expected a scene name");
+                else
+                    settings.firstScene = value.get<std::string>();
             } else if (key == "randomSeed") {
-                if (!value.is_number_unsigned()) Error(file, pointer, "expected a non-negative integer");
-                else settings.randomSeed = value.get<std::uint64_t>();
+                if (!value.is_number_unsigned())
+                    Error(file, pointer, "expected a non-negative integer");
+                else
+                    settings.randomSeed = value.get<std::uint64_t>();
             } else {
                 Error(file, pointer, "unknown setting");
             }
         }
     }
 
-    void ReadLayerCollisions(const json& value, ProjectSettings& settings, const std::string& file, const std::string& pointer) {
+    void ReadLayerCollisions(const json& value, ProjectSettings& settings, const std::string& file,
+                             const std::string& pointer) {
         if (!value.is_array()) return Error(file, pointer, "expected an array of [layer, layer] pairs");
         for (std::size_t i = 0; i < value.size(); ++i) {
             const json& pair = value[i];
@@ -196,7 +205,8 @@ private:
         for (std::size_t i = 0; i < settings.layerCollisions.size(); ++i) {
             for (const std::string& layer : {settings.layerCollisions[i].first, settings.layerCollisions[i].second}) {
                 if (!settings.LayerIndex(layer))
-                    Error("project.json", JsonPointerChild(layerCollisionsPointer_, i), "expected a layer name, no layer '" + layer + "'");
+                    Error("project.json", JsonPointerChild(layerCollisionsPointer_, i),
+                          "expected a layer name, no layer '" + layer + "'");
             }
         }
     }
@@ -207,9 +217,7 @@ private:
             Error("project.json", "/firstScene", "expected the name of a scene, no scene '" + name + "'");
     }
 
-    static std::string NameOf(const Document& document) {
-        return fs::path(document.file).stem().string();
-    }
+    static std::string NameOf(const Document& document) { return fs::path(document.file).stem().string(); }
 
     // Scenes and assets are named by their "name" member, else by their file.
     std::string DocumentName(const Document& document) {
@@ -236,7 +244,8 @@ private:
 
     void BuildScene(Document& document) {
         const json& root = document.root;
-        if (!root.is_object()) return Error(document.file, "", "expected a scene object {\"name\": ..., \"objects\": [...]}");
+        if (!root.is_object())
+            return Error(document.file, "", "expected a scene object {\"name\": ..., \"objects\": [...]}");
         for (const auto& [key, value] : root.items()) {
             if (key != "name" && key != "objects") Error(document.file, "/" + key, "unknown member of a scene");
         }
@@ -258,12 +267,15 @@ private:
         engine_.Resources().AddScene(std::move(scene));
     }
 
-    GameObject* BuildObject(const json& description, const std::string& pointer, Transform* parent, Document& document) {
+    GameObject* BuildObject(const json& description, const std::string& pointer, Transform* parent,
+                            Document& document) {
         if (!description.is_object()) {
-            Error(document.file, pointer, std::string("expected an object description, found ") + JsonTypeName(description));
+            Error(document.file, pointer,
+                  std::string("expected an object description, found ") + JsonTypeName(description));
             return nullptr;
         }
-        const std::string name = description.value("name", json("Object")).is_string() ? description.value("name", "Object") : "Object";
+        const std::string name =
+            description.value("name", json("Object")).is_string() ? description.value("name", "Object") : "Object";
         GameObject& object = engine_.Resources().Prototypes().NewObject(name, parent);
         objects_.push_back({&description, pointer, &object, &document});
         if (const auto components = description.find("components"); components != description.end()) {
@@ -280,7 +292,8 @@ private:
                 Error(document.file, pointer + "/children", "expected an array of objects");
             } else {
                 for (std::size_t i = 0; i < children->size(); ++i) {
-                    BuildObject((*children)[i], JsonPointerChild(pointer + "/children", i), &object.GetTransform(), document);
+                    BuildObject((*children)[i], JsonPointerChild(pointer + "/children", i), &object.GetTransform(),
+                                document);
                 }
             }
         }
@@ -297,7 +310,8 @@ private:
             return Error(document.file, pointer + "/type", "expected a component type, '" + typeName + "' is not one");
         }
         if (type == &engine_.Types().Get<Transform>()) {
-            return Error(document.file, pointer + "/type", "expected a component type; the transform is set by position, rotation and scale");
+            return Error(document.file, pointer + "/type",
+                         "expected a component type; the transform is set by position, rotation and scale");
         }
         object.AddComponent(*type);
     }
@@ -321,7 +335,8 @@ private:
             const TypeInfo* type = component.is_object() && component.value("type", json()).is_string()
                                        ? engine_.Types().FindByName(component["type"].get<std::string>())
                                        : nullptr;
-            if (!type || index >= object.Components().size() || &object.Components()[index]->GetType() != type) continue;
+            if (!type || index >= object.Components().size() || &object.Components()[index]->GetType() != type)
+                continue;
             ReadFields(component, *type, object.Components()[index].get(), nullptr, {"type"}, context,
                        JsonPointerChild(pending.pointer + "/components", i));
             ++index;
@@ -342,9 +357,13 @@ private:
             object.SetSurvivesSceneLoads(survives);
         }
         if (const auto value = description.find("layer"); value != description.end()) {
-            const auto layer = value->is_string() ? engine_.Settings().LayerIndex(value->get<std::string>()) : std::nullopt;
-            if (layer) object.SetLayer(*layer);
-            else context.Error(pointer + "/layer", "expected a layer name from the project settings, found " + value->dump());
+            const auto layer =
+                value->is_string() ? engine_.Settings().LayerIndex(value->get<std::string>()) : std::nullopt;
+            if (layer)
+                object.SetLayer(*layer);
+            else
+                context.Error(pointer + "/layer",
+                              "expected a layer name from the project settings, found " + value->dump());
         }
         Transform& transform = object.GetTransform();
         if (const auto value = description.find("position"); value != description.end()) {
@@ -359,8 +378,10 @@ private:
         }
         if (const auto value = description.find("scale"); value != description.end()) {
             Vec3 scale{1, 1, 1};
-            if (value->is_number()) scale = {value->get<float>(), value->get<float>(), value->get<float>()};
-            else FieldCodec<Vec3>::Read(*value, scale, context, pointer + "/scale");
+            if (value->is_number())
+                scale = {value->get<float>(), value->get<float>(), value->get<float>()};
+            else
+                FieldCodec<Vec3>::Read(*value, scale, context, pointer + "/scale");
             transform.SetLocalScale(scale);
         }
     }

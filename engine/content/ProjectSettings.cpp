@@ -12,7 +12,8 @@ std::optional<int> ProjectSettings::LayerIndex(std::string_view name) const {
 
 bool ProjectSettings::LayersCollide(int a, int b) const {
     const auto name = [&](int index) -> std::string_view {
-        return index >= 0 && index < static_cast<int>(layers.size()) ? std::string_view(layers[index]) : std::string_view();
+        return index >= 0 && index < static_cast<int>(layers.size()) ? std::string_view(layers[index])
+                                                                     : std::string_view();
     };
     const std::string_view first = name(a);
     const std::string_view second = name(b);

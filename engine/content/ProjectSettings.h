@@ -16,7 +16,7 @@ struct ProjectSettings {
     static constexpr int kLayerCount = 32;
 
     double fixedTimestep = 0.02;
-    std::vector<std::string> layers{"Default"};  // index = layer number
+    std::vector<std::string> layers{"Default"};                        // index = layer number
     std::vector<std::pair<std::string, std::string>> layerCollisions;  // pairs of layers whose colliders meet
     Vec2 referenceResolution{1080, 1920};
     std::string firstScene;

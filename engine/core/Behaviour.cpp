@@ -11,8 +11,6 @@ void Behaviour::SetEnabled(bool enabled) {
     if (!GetGameObject().IsPrototype()) GetEngine().GetLifecycle().EnabledChanged(*this);
 }
 
-void Behaviour::Reflect(TypeBuilder<Behaviour>& type) {
-    type.Name("Behaviour").Field("enabled", &Behaviour::enabled_);
-}
+void Behaviour::Reflect(TypeBuilder<Behaviour>& type) { type.Name("Behaviour").Field("enabled", &Behaviour::enabled_); }
 
 }  // namespace engine

@@ -11,7 +11,8 @@ namespace engine {
 
 void DelayedCalls::Schedule(Component& target, std::string operation, double seconds) {
     if (!target.GetType().FindOperation(operation)) {
-        target.GetEngine().GetLog().Error(target.GetType().name + " has no operation '" + operation + "' to call later");
+        target.GetEngine().GetLog().Error(target.GetType().name + " has no operation '" + operation +
+                                          "' to call later");
         return;
     }
     calls_.push_back({Ref<Component>(target), std::move(operation), time_.TimeSinceStart() + seconds});
@@ -31,7 +32,8 @@ bool DelayedCalls::IsScheduled(const Component& target, std::string_view operati
 void DelayedCalls::RunDue() {
     std::vector<Call> due;
     const double now = time_.TimeSinceStart() + 1e-9;
-    auto notDue = std::stable_partition(calls_.begin(), calls_.end(), [&](const Call& call) { return call.target && call.due > now; });
+    auto notDue = std::stable_partition(calls_.begin(), calls_.end(),
+                                        [&](const Call& call) { return call.target && call.due > now; });
     due.assign(std::make_move_iterator(notDue), std::make_move_iterator(calls_.end()));
     calls_.erase(notDue, calls_.end());
     for (const Call& call : due) {

@@ -18,12 +18,18 @@ Component* FindComponentOfType(const GameObject& object, const TypeInfo& type) {
 
 const char* ArgumentDescription(ValueKind kind) {
     switch (kind) {
-        case ValueKind::Bool: return "a boolean";
-        case ValueKind::Int: return "an integer";
-        case ValueKind::Float: return "a number";
-        case ValueKind::String: return "a string";
-        case ValueKind::Object: return "an object, which data cannot give";
-        case ValueKind::None: break;
+        case ValueKind::Bool:
+            return "a boolean";
+        case ValueKind::Int:
+            return "an integer";
+        case ValueKind::Float:
+            return "a number";
+        case ValueKind::String:
+            return "a string";
+        case ValueKind::Object:
+            return "an object, which data cannot give";
+        case ValueKind::None:
+            break;
     }
     return "no argument";
 }
@@ -54,13 +60,15 @@ bool ReadArgument(const nlohmann::json& json, const OperationInfo& operation, co
     const auto argument = json.find("argument");
     if (argument == json.end()) {
         if (operation.argument == ValueKind::None) return true;
-        context.Error(pointer, "expected an \"argument\": " + signature + " takes " + ArgumentDescription(operation.argument));
+        context.Error(pointer,
+                      "expected an \"argument\": " + signature + " takes " + ArgumentDescription(operation.argument));
         return false;
     }
     auto value = ArgumentValue(*argument, operation.argument);
     if (!value) {
-        context.Error(JsonPointerChild(pointer, "argument"), std::string("expected ") + ArgumentDescription(operation.argument) +
-                                                                 " for " + signature + ", found " + JsonTypeName(*argument));
+        context.Error(JsonPointerChild(pointer, "argument"), std::string("expected ") +
+                                                                 ArgumentDescription(operation.argument) + " for " +
+                                                                 signature + ", found " + JsonTypeName(*argument));
         return false;
     }
     out = std::move(*value);
@@ -96,7 +104,8 @@ std::optional<EventList::Call> ReadCall(const nlohmann::json& json, ReadContext&
     EventList::Call call;
     const auto target = json.find("target");
     if (target == json.end() || target->is_null()) {
-        context.Error(target == json.end() ? pointer : JsonPointerChild(pointer, "target"), "expected a call with a target object");
+        context.Error(target == json.end() ? pointer : JsonPointerChild(pointer, "target"),
+                      "expected a call with a target object");
         return std::nullopt;
     }
     FieldCodec<Ref<GameObject>>::Read(*target, call.target, context, JsonPointerChild(pointer, "target"));
@@ -106,7 +115,8 @@ std::optional<EventList::Call> ReadCall(const nlohmann::json& json, ReadContext&
 
     const TypeInfo* type = context.Types().FindByName(*component);
     if (!type || type->kind != TypeKind::Component) {
-        context.Error(JsonPointerChild(pointer, "component"), "expected a component type, '" + *component + "' is not one");
+        context.Error(JsonPointerChild(pointer, "component"),
+                      "expected a component type, '" + *component + "' is not one");
         return std::nullopt;
     }
     if (!FindComponentOfType(*call.target, *type)) {

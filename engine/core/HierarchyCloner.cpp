@@ -49,7 +49,8 @@ std::vector<GameObject*> CloneHierarchies(std::span<GameObject* const> originals
     CopyContext context;
     std::vector<ComponentPair> pairs;
     std::vector<GameObject*> copies;
-    for (const GameObject* original : originals) copies.push_back(&CopyObject(*original, target, parent, context, pairs));
+    for (const GameObject* original : originals)
+        copies.push_back(&CopyObject(*original, target, parent, context, pairs));
     for (const ComponentPair& pair : pairs) CopyFields(pair, context);
     return copies;
 }

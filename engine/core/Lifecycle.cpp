@@ -207,7 +207,8 @@ void Lifecycle::FinishComponent(Component& component) {
 // Drops every mention of finished components while their memory is still valid.
 void Lifecycle::ForgetFinished() {
     for (auto* list : {&pendingStarts_, &updates_, &fixedUpdates_, &lateUpdates_}) {
-        list->erase(std::remove_if(list->begin(), list->end(), [](const Component* c) { return c->finished_; }), list->end());
+        list->erase(std::remove_if(list->begin(), list->end(), [](const Component* c) { return c->finished_; }),
+                    list->end());
     }
 }
 

@@ -20,6 +20,8 @@ void WaitSeconds::await_suspend(Routine::Handle handle) const {
     Suspend(handle, {RoutineWait::Kind::Seconds, handle.promise().scheduler->Now() + seconds, {}});
 }
 
-void WaitUntil::await_suspend(Routine::Handle handle) const { Suspend(handle, {RoutineWait::Kind::Condition, 0, condition}); }
+void WaitUntil::await_suspend(Routine::Handle handle) const {
+    Suspend(handle, {RoutineWait::Kind::Condition, 0, condition});
+}
 
 }  // namespace engine

@@ -32,7 +32,8 @@ unsigned long long RoutineScheduler::Frame() const { return time_.FrameCount(); 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     if (owner && !owner->GetGameObject().IsActiveInHierarchy()) {
         const GameObject& object = owner->GetGameObject();
-        object.GetEngine().GetLog().Error("A timed routine cannot start on the inactive object '" + object.GetName() + "'.");
+        object.GetEngine().GetLog().Error("A timed routine cannot start on the inactive object '" + object.GetName() +
+                                          "'.");
         return {};
     }
     Routine::Handle handle = routine.Release();
@@ -144,7 +145,8 @@ void RoutineScheduler::Finish(Entry& entry) {
 }
 
 void RoutineScheduler::RemoveFinished() {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.handle; }), entries_.end());
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.handle; }),
+                   entries_.end());
 }
 
 }  // namespace engine

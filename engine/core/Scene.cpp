@@ -44,8 +44,9 @@ GameObject* Scene::FindByPath(std::string_view path) const {
 void Scene::Release(GameObject& object) { object.released_ = true; }
 
 void Scene::FreeReleased() {
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& object) { return object->released_; }),
-                   objects_.end());
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(), [](const auto& object) { return object->released_; }),
+        objects_.end());
 }
 
 }  // namespace engine

@@ -93,8 +93,9 @@ Transform* Transform::Find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
         if (name.empty() || name == ".") continue;
         const auto& children = node->children_;
-        const auto match = std::find_if(children.begin(), children.end(),
-                                        [&](const Transform* child) { return child->GetGameObject().GetName() == name; });
+        const auto match = std::find_if(children.begin(), children.end(), [&](const Transform* child) {
+            return child->GetGameObject().GetName() == name;
+        });
         if (match == children.end()) return nullptr;
         node = *match;
     }

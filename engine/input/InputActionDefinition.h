@@ -8,9 +8,9 @@
 namespace engine {
 
 struct InputActionDefinition {
-  std::string name;
-  InputActionType type = InputActionType::Button;
-  std::vector<std::string> bindings;
+    std::string name;
+    InputActionType type = InputActionType::Button;
+    std::vector<std::string> bindings;
 };
 
 }  // namespace engine

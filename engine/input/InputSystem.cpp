@@ -13,62 +13,61 @@
 namespace engine {
 
 InputAction& InputSystem::AddAction(std::string name, InputActionType type, std::vector<std::string> bindings) {
-  if (Find(name) != nullptr) throw std::invalid_argument(fmt::format("input action \"{}\" already exists", name));
-  for (const std::string& binding : bindings) {
-    if (const auto problem = BindingProblem(type, binding)) {
-      throw std::invalid_argument(fmt::format("input action \"{}\": {}", name, *problem));
+    if (Find(name) != nullptr) throw std::invalid_argument(fmt::format("input action \"{}\" already exists", name));
+    for (const std::string& binding : bindings) {
+        if (const auto problem = BindingProblem(type, binding)) {
+            throw std::invalid_argument(fmt::format("input action \"{}\": {}", name, *problem));
+        }
     }
-  }
-  return actions_.emplace_back(std::move(name), type, std::move(bindings));
+    return actions_.emplace_back(std::move(name), type, std::move(bindings));
 }
 
 InputAction* InputSystem::Find(std::string_view name) {
-  return const_cast<InputAction*>(std::as_const(*this).Find(name));
+    return const_cast<InputAction*>(std::as_const(*this).Find(name));
 }
 
 const InputAction* InputSystem::Find(std::string_view name) const {
-  const auto found =
-      std::find_if(actions_.begin(), actions_.end(), [name](const InputAction& action) { return action.Name() == name; });
-  return found == actions_.end() ? nullptr : &*found;
+    const auto found = std::find_if(actions_.begin(), actions_.end(),
+                                    [name](const InputAction& action) { return action.Name() == name; });
+    return found == actions_.end() ? nullptr : &*found;
 }
 
 void InputSystem::PressControl(std::string_view controlPath) {
-  if (!heldControls_.emplace(controlPath).second) return;
-  ForEachActionBoundTo(controlPath, [](InputAction& action) { action.ControlPressed(); });
+    if (!heldControls_.emplace(controlPath).second) return;
+    ForEachActionBoundTo(controlPath, [](InputAction& action) { action.ControlPressed(); });
 }
 
 void InputSystem::ReleaseControl(std::string_view controlPath) {
-  const auto held = heldControls_.find(controlPath);
-  if (held == heldControls_.end()) return;
-  heldControls_.erase(held);
-  ForEachActionBoundTo(controlPath, [](InputAction& action) { action.ControlReleased(); });
+    const auto held = heldControls_.find(controlPath);
+    if (held == heldControls_.end()) return;
+    heldControls_.erase(held);
+    ForEachActionBoundTo(controlPath, [](InputAction& action) { action.ControlReleased(); });
 }
 
 void InputSystem::MovePointer(Vec2 deltaPixels, Vec2 positionPixels) {
-  pointerPosition_ = positionPixels;
-  if (deltaPixels == Vec2::Zero()) return;
-  ForEachActionBoundTo(kPointerDeltaPath, [deltaPixels](InputAction& action) { action.PointerMoved(deltaPixels); });
+    pointerPosition_ = positionPixels;
+    if (deltaPixels == Vec2::Zero()) return;
+    ForEachActionBoundTo(kPointerDeltaPath, [deltaPixels](InputAction& action) { action.PointerMoved(deltaPixels); });
 }
 
 Vec2 InputSystem::PointerPosition() const { return pointerPosition_; }
 
 std::vector<std::string> InputSystem::LoadActions(const nlohmann::json& document) {
-  std::vector<InputActionDefinition> definitions;
-  const auto nameTaken = [this](std::string_view name) { return Find(name) != nullptr; };
-  std::vector<std::string> errors = ReadInputActions(document, nameTaken, definitions);
-  if (!errors.empty()) return errors;
-  for (InputActionDefinition& definition : definitions) {
-    actions_.emplace_back(std::move(definition.name), definition.type, std::move(definition.bindings));
-  }
-  return errors;
+    std::vector<InputActionDefinition> definitions;
+    const auto nameTaken = [this](std::string_view name) { return Find(name) != nullptr; };
+    std::vector<std::string> errors = ReadInputActions(document, nameTaken, definitions);
+    if (!errors.empty()) return errors;
+    for (InputActionDefinition& definition : definitions) {
+        actions_.emplace_back(std::move(definition.name), definition.type, std::move(definition.bindings));
+    }
+    return errors;
 }
 
-void InputSystem::ForEachActionBoundTo(std::string_view controlPath,
-                                       const std::function<void(InputAction&)>& visit) {
-  const std::size_t count = actions_.size();
-  for (std::size_t index = 0; index < count; ++index) {
-    if (actions_[index].IsBoundTo(controlPath)) visit(actions_[index]);
-  }
+void InputSystem::ForEachActionBoundTo(std::string_view controlPath, const std::function<void(InputAction&)>& visit) {
+    const std::size_t count = actions_.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        if (actions_[index].IsBoundTo(controlPath)) visit(actions_[index]);
+    }
 }
 
 }  // namespace engine

@@ -19,31 +19,31 @@ namespace engine {
 // to the bound actions synchronously, in the order the actions were added.
 class InputSystem {
 public:
-  // Actions keep their address for the system's lifetime. Throws std::invalid_argument for a
-  // name already in use or a binding the action's type cannot have: that is a coding error,
-  // whereas LoadActions reports bad data.
-  InputAction& AddAction(std::string name, InputActionType type, std::vector<std::string> bindings);
-  InputAction* Find(std::string_view name);
-  const InputAction* Find(std::string_view name) const;
+    // Actions keep their address for the system's lifetime. Throws std::invalid_argument for a
+    // name already in use or a binding the action's type cannot have: that is a coding error,
+    // whereas LoadActions reports bad data.
+    InputAction& AddAction(std::string name, InputActionType type, std::vector<std::string> bindings);
+    InputAction* Find(std::string_view name);
+    const InputAction* Find(std::string_view name) const;
 
-  // A press of a control already down (key repeat) and a release of one not down are ignored.
-  void PressControl(std::string_view controlPath);
-  void ReleaseControl(std::string_view controlPath);
-  // The mouse or the primary touch moved; a zero delta is not a movement.
-  void MovePointer(Vec2 deltaPixels, Vec2 positionPixels);
-  Vec2 PointerPosition() const;
+    // A press of a control already down (key repeat) and a release of one not down are ignored.
+    void PressControl(std::string_view controlPath);
+    void ReleaseControl(std::string_view controlPath);
+    // The mouse or the primary touch moved; a zero delta is not a movement.
+    void MovePointer(Vec2 deltaPixels, Vec2 positionPixels);
+    Vec2 PointerPosition() const;
 
-  // Adds the actions of a JSON array (see InputActionsJson.h). On any problem nothing is added
-  // and the problems are returned, each naming the JSON Pointer of its place.
-  std::vector<std::string> LoadActions(const nlohmann::json& document);
+    // Adds the actions of a JSON array (see InputActionsJson.h). On any problem nothing is added
+    // and the problems are returned, each naming the JSON Pointer of its place.
+    std::vector<std::string> LoadActions(const nlohmann::json& document);
 
 private:
-  // Actions added by a handler during dispatch do not see the event being dispatched.
-  void ForEachActionBoundTo(std::string_view controlPath, const std::function<void(InputAction&)>& visit);
+    // Actions added by a handler during dispatch do not see the event being dispatched.
+    void ForEachActionBoundTo(std::string_view controlPath, const std::function<void(InputAction&)>& visit);
 
-  std::deque<InputAction> actions_;
-  std::set<std::string, std::less<>> heldControls_;
-  Vec2 pointerPosition_;
+    std::deque<InputAction> actions_;
+    std::set<std::string, std::less<>> heldControls_;
+    Vec2 pointerPosition_;
 };
 
 }  // namespace engine

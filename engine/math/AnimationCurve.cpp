@@ -10,44 +10,44 @@ namespace {
 bool EarlierThan(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
 
 float Hermite(const Keyframe& left, const Keyframe& right, float time) {
-  const float interval = right.time - left.time;
-  const float s = (time - left.time) / interval;
-  const float s2 = s * s;
-  const float s3 = s2 * s;
-  const float leftValueWeight = 2.0f * s3 - 3.0f * s2 + 1.0f;
-  const float leftTangentWeight = s3 - 2.0f * s2 + s;
-  const float rightValueWeight = -2.0f * s3 + 3.0f * s2;
-  const float rightTangentWeight = s3 - s2;
-  return leftValueWeight * left.value + leftTangentWeight * interval * left.outTangent +
-         rightValueWeight * right.value + rightTangentWeight * interval * right.inTangent;
+    const float interval = right.time - left.time;
+    const float s = (time - left.time) / interval;
+    const float s2 = s * s;
+    const float s3 = s2 * s;
+    const float leftValueWeight = 2.0f * s3 - 3.0f * s2 + 1.0f;
+    const float leftTangentWeight = s3 - 2.0f * s2 + s;
+    const float rightValueWeight = -2.0f * s3 + 3.0f * s2;
+    const float rightTangentWeight = s3 - s2;
+    return leftValueWeight * left.value + leftTangentWeight * interval * left.outTangent +
+           rightValueWeight * right.value + rightTangentWeight * interval * right.inTangent;
 }
 
 }  // namespace
 
 // Stable so that keys sharing a time keep their order and form a step.
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
-  std::stable_sort(keys_.begin(), keys_.end(), EarlierThan);
+    std::stable_sort(keys_.begin(), keys_.end(), EarlierThan);
 }
 
 AnimationCurve AnimationCurve::Constant(float value) {
-  return AnimationCurve({{0.0f, value, 0.0f, 0.0f}, {1.0f, value, 0.0f, 0.0f}});
+    return AnimationCurve({{0.0f, value, 0.0f, 0.0f}, {1.0f, value, 0.0f, 0.0f}});
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
-  const float slope = t1 == t0 ? 0.0f : (v1 - v0) / (t1 - t0);
-  return AnimationCurve({{t0, v0, slope, slope}, {t1, v1, slope, slope}});
+    const float slope = t1 == t0 ? 0.0f : (v1 - v0) / (t1 - t0);
+    return AnimationCurve({{t0, v0, slope, slope}, {t1, v1, slope, slope}});
 }
 
 float AnimationCurve::Evaluate(float time) const {
-  if (keys_.empty()) return 0.0f;
-  // Written as a negation so that NaN also lands here instead of searching past the end.
-  if (!(time > keys_.front().time)) return keys_.front().value;
-  if (time >= keys_.back().time) return keys_.back().value;
-  // The first key strictly after `time`; its predecessor starts the segment, so the segment
-  // never has zero length even when keys share a time.
-  const auto right = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                      [](float t, const Keyframe& key) { return t < key.time; });
-  return Hermite(*std::prev(right), *right, time);
+    if (keys_.empty()) return 0.0f;
+    // Written as a negation so that NaN also lands here instead of searching past the end.
+    if (!(time > keys_.front().time)) return keys_.front().value;
+    if (time >= keys_.back().time) return keys_.back().value;
+    // The first key strictly after `time`; its predecessor starts the segment, so the segment
+    // never has zero length even when keys share a time.
+    const auto right =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
+    return Hermite(*std::prev(right), *right, time);
 }
 
 }  // namespace engine

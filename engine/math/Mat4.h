@@ -9,13 +9,13 @@ namespace engine {
 
 // Column-major: element (row, col) is m[col * 4 + row], translation lives in m[12..14].
 struct Mat4 {
-  float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
-  static Mat4 Identity() { return {}; }
-  // Scales first, then rotates, then translates.
-  static Mat4 TRS(Vec3 translation, Quat rotation, Vec3 scale);
+    static Mat4 Identity() { return {}; }
+    // Scales first, then rotates, then translates.
+    static Mat4 TRS(Vec3 translation, Quat rotation, Vec3 scale);
 
-  float At(int row, int col) const { return m[col * 4 + row]; }
+    float At(int row, int col) const { return m[col * 4 + row]; }
 };
 
 Mat4 operator*(const Mat4& a, const Mat4& b);

@@ -14,134 +14,132 @@ Quat Negated(Quat q) { return {-q.x, -q.y, -q.z, -q.w}; }
 
 // Rotation whose matrix has the given orthonormal right-handed basis as its columns.
 Quat FromBasis(Vec3 right, Vec3 up, Vec3 forward) {
-  const float trace = right.x + up.y + forward.z;
-  if (trace > 0.0f) {
-    const float s = std::sqrt(trace + 1.0f) * 2.0f;
-    return {(up.z - forward.y) / s, (forward.x - right.z) / s, (right.y - up.x) / s, 0.25f * s};
-  }
-  if (right.x > up.y && right.x > forward.z) {
-    const float s = std::sqrt(1.0f + right.x - up.y - forward.z) * 2.0f;
-    return {0.25f * s, (up.x + right.y) / s, (forward.x + right.z) / s, (up.z - forward.y) / s};
-  }
-  if (up.y > forward.z) {
-    const float s = std::sqrt(1.0f + up.y - right.x - forward.z) * 2.0f;
-    return {(up.x + right.y) / s, 0.25f * s, (forward.y + up.z) / s, (forward.x - right.z) / s};
-  }
-  const float s = std::sqrt(1.0f + forward.z - right.x - up.y) * 2.0f;
-  return {(forward.x + right.z) / s, (forward.y + up.z) / s, 0.25f * s, (right.y - up.x) / s};
+    const float trace = right.x + up.y + forward.z;
+    if (trace > 0.0f) {
+        const float s = std::sqrt(trace + 1.0f) * 2.0f;
+        return {(up.z - forward.y) / s, (forward.x - right.z) / s, (right.y - up.x) / s, 0.25f * s};
+    }
+    if (right.x > up.y && right.x > forward.z) {
+        const float s = std::sqrt(1.0f + right.x - up.y - forward.z) * 2.0f;
+        return {0.25f * s, (up.x + right.y) / s, (forward.x + right.z) / s, (up.z - forward.y) / s};
+    }
+    if (up.y > forward.z) {
+        const float s = std::sqrt(1.0f + up.y - right.x - forward.z) * 2.0f;
+        return {(up.x + right.y) / s, 0.25f * s, (forward.y + up.z) / s, (forward.x - right.z) / s};
+    }
+    const float s = std::sqrt(1.0f + forward.z - right.x - up.y) * 2.0f;
+    return {(forward.x + right.z) / s, (forward.y + up.z) / s, 0.25f * s, (right.y - up.x) / s};
 }
 
 // Angle between two unit quaternions seen as 4D vectors, in radians. The half-chord form stays
 // accurate for tiny angles where acos of the dot product loses most of its digits.
 float AngleBetweenUnit(Quat a, Quat b) {
-  const Quat difference{a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
-  const Quat sum{a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
-  return 2.0f * std::atan2(std::sqrt(Dot(difference, difference)), std::sqrt(Dot(sum, sum)));
+    const Quat difference{a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
+    const Quat sum{a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
+    return 2.0f * std::atan2(std::sqrt(Dot(difference, difference)), std::sqrt(Dot(sum, sum)));
 }
 
 }  // namespace
 
 Quat operator*(Quat a, Quat b) {
-  return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-          a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-          a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w,
-          a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 
 Vec3 operator*(Quat rotation, Vec3 v) {
-  const Vec3 axis = Imaginary(rotation);
-  const Vec3 t = 2.0f * Cross(axis, v);
-  return v + rotation.w * t + Cross(axis, t);
+    const Vec3 axis = Imaginary(rotation);
+    const Vec3 t = 2.0f * Cross(axis, v);
+    return v + rotation.w * t + Cross(axis, t);
 }
 
 Quat Inverse(Quat q) {
-  const float normSquared = Dot(q, q);
-  if (normSquared <= 0.0f) return Quat::Identity();
-  return {-q.x / normSquared, -q.y / normSquared, -q.z / normSquared, q.w / normSquared};
+    const float normSquared = Dot(q, q);
+    if (normSquared <= 0.0f) return Quat::Identity();
+    return {-q.x / normSquared, -q.y / normSquared, -q.z / normSquared, q.w / normSquared};
 }
 
 Quat Normalized(Quat q) {
-  const float norm = std::sqrt(Dot(q, q));
-  if (norm <= 0.0f) return Quat::Identity();
-  return {q.x / norm, q.y / norm, q.z / norm, q.w / norm};
+    const float norm = std::sqrt(Dot(q, q));
+    if (norm <= 0.0f) return Quat::Identity();
+    return {q.x / norm, q.y / norm, q.z / norm, q.w / norm};
 }
 
 Quat AngleAxis(float degrees, Vec3 axis) {
-  const Vec3 unitAxis = Normalized(axis);
-  if (unitAxis == Vec3::Zero()) return Quat::Identity();
-  const SinCos half = SinCosDegrees(degrees * 0.5f);
-  const Vec3 imaginary = unitAxis * half.sin;
-  return {imaginary.x, imaginary.y, imaginary.z, half.cos};
+    const Vec3 unitAxis = Normalized(axis);
+    if (unitAxis == Vec3::Zero()) return Quat::Identity();
+    const SinCos half = SinCosDegrees(degrees * 0.5f);
+    const Vec3 imaginary = unitAxis * half.sin;
+    return {imaginary.x, imaginary.y, imaginary.z, half.cos};
 }
 
 Quat RotationZ(float degrees) { return AngleAxis(degrees, Vec3::Forward()); }
 
 float ZAngle(Quat q) {
-  const Vec3 rotatedRight = q * Vec3::Right();
-  const float degrees = std::atan2(rotatedRight.y, rotatedRight.x) * kRadToDeg;
-  return degrees <= -180.0f ? 180.0f : degrees;
+    const Vec3 rotatedRight = q * Vec3::Right();
+    const float degrees = std::atan2(rotatedRight.y, rotatedRight.x) * kRadToDeg;
+    return degrees <= -180.0f ? 180.0f : degrees;
 }
 
 Quat LookRotation(Vec3 forward, Vec3 up) {
-  const Vec3 unitForward = Normalized(forward);
-  if (unitForward == Vec3::Zero()) return Quat::Identity();
-  const Vec3 right = Cross(up, unitForward);
-  if (LengthSquared(right) <= kEpsilon * kEpsilon * LengthSquared(up)) {
-    return FromToRotation(Vec3::Forward(), unitForward);
-  }
-  const Vec3 unitRight = Normalized(right);
-  return Normalized(FromBasis(unitRight, Cross(unitForward, unitRight), unitForward));
+    const Vec3 unitForward = Normalized(forward);
+    if (unitForward == Vec3::Zero()) return Quat::Identity();
+    const Vec3 right = Cross(up, unitForward);
+    if (LengthSquared(right) <= kEpsilon * kEpsilon * LengthSquared(up)) {
+        return FromToRotation(Vec3::Forward(), unitForward);
+    }
+    const Vec3 unitRight = Normalized(right);
+    return Normalized(FromBasis(unitRight, Cross(unitForward, unitRight), unitForward));
 }
 
 Quat FromToRotation(Vec3 from, Vec3 to) {
-  const Vec3 unitFrom = Normalized(from);
-  const Vec3 unitTo = Normalized(to);
-  if (unitFrom == Vec3::Zero() || unitTo == Vec3::Zero()) return Quat::Identity();
-  const float cosine = Dot(unitFrom, unitTo);
-  if (cosine < -1.0f + kEpsilon) {
-    Vec3 axis = Cross(Vec3::Right(), unitFrom);
-    if (LengthSquared(axis) < kEpsilon) axis = Cross(Vec3::Up(), unitFrom);
-    return AngleAxis(180.0f, axis);
-  }
-  // (from x to, 1 + from . to) is the wanted rotation scaled by 2 cos(angle / 2), so it only
-  // needs normalising: no trigonometry, and well conditioned away from the opposite case.
-  const Vec3 axis = Cross(unitFrom, unitTo);
-  return Normalized(Quat{axis.x, axis.y, axis.z, 1.0f + cosine});
+    const Vec3 unitFrom = Normalized(from);
+    const Vec3 unitTo = Normalized(to);
+    if (unitFrom == Vec3::Zero() || unitTo == Vec3::Zero()) return Quat::Identity();
+    const float cosine = Dot(unitFrom, unitTo);
+    if (cosine < -1.0f + kEpsilon) {
+        Vec3 axis = Cross(Vec3::Right(), unitFrom);
+        if (LengthSquared(axis) < kEpsilon) axis = Cross(Vec3::Up(), unitFrom);
+        return AngleAxis(180.0f, axis);
+    }
+    // (from x to, 1 + from . to) is the wanted rotation scaled by 2 cos(angle / 2), so it only
+    // needs normalising: no trigonometry, and well conditioned away from the opposite case.
+    const Vec3 axis = Cross(unitFrom, unitTo);
+    return Normalized(Quat{axis.x, axis.y, axis.z, 1.0f + cosine});
 }
 
 float Angle(Quat a, Quat b) {
-  const Quat relative = Normalized(Inverse(a) * b);
-  const float sine = Length(Imaginary(relative));
-  return 2.0f * std::atan2(sine, std::fabs(relative.w)) * kRadToDeg;
+    const Quat relative = Normalized(Inverse(a) * b);
+    const float sine = Length(Imaginary(relative));
+    return 2.0f * std::atan2(sine, std::fabs(relative.w)) * kRadToDeg;
 }
 
 Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-  const float angle = Angle(from, to);
-  const float step = std::max(maxDegrees, 0.0f);
-  if (angle <= step) return to;
-  return Slerp(from, to, step / angle);
+    const float angle = Angle(from, to);
+    const float step = std::max(maxDegrees, 0.0f);
+    if (angle <= step) return to;
+    return Slerp(from, to, step / angle);
 }
 
 Quat Slerp(Quat a, Quat b, float t) {
-  const float s = Clamp01(t);
-  const Quat from = Normalized(a);
-  Quat to = Normalized(b);
-  if (Dot(from, to) < 0.0f) to = Negated(to);
-  const float theta = AngleBetweenUnit(from, to);
-  const float sine = std::sin(theta);
-  float weightFrom = 1.0f - s;
-  float weightTo = s;
-  // Nearly identical: the sine ratio degenerates, and plain blending is already exact enough.
-  if (sine > kEpsilon) {
-    weightFrom = std::sin((1.0f - s) * theta) / sine;
-    weightTo = std::sin(s * theta) / sine;
-  }
-  return Normalized(Quat{weightFrom * from.x + weightTo * to.x, weightFrom * from.y + weightTo * to.y,
-                         weightFrom * from.z + weightTo * to.z, weightFrom * from.w + weightTo * to.w});
+    const float s = Clamp01(t);
+    const Quat from = Normalized(a);
+    Quat to = Normalized(b);
+    if (Dot(from, to) < 0.0f) to = Negated(to);
+    const float theta = AngleBetweenUnit(from, to);
+    const float sine = std::sin(theta);
+    float weightFrom = 1.0f - s;
+    float weightTo = s;
+    // Nearly identical: the sine ratio degenerates, and plain blending is already exact enough.
+    if (sine > kEpsilon) {
+        weightFrom = std::sin((1.0f - s) * theta) / sine;
+        weightTo = std::sin(s * theta) / sine;
+    }
+    return Normalized(Quat{weightFrom * from.x + weightTo * to.x, weightFrom * from.y + weightTo * to.y,
+                           weightFrom * from.z + weightTo * to.z, weightFrom * from.w + weightTo * to.w});
 }
 
 std::ostream& operator<<(std::ostream& out, Quat q) {
-  return out << '(' << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ')';
+    return out << '(' << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ')';
 }
 
 }  // namespace engine

@@ -8,18 +8,16 @@ namespace engine {
 
 // Unit quaternion; rotations are right-handed (+90 degrees about z turns +x into +y).
 struct Quat {
-  float x = 0, y = 0, z = 0, w = 1;
+    float x = 0, y = 0, z = 0, w = 1;
 
-  static constexpr Quat Identity() { return {}; }
+    static constexpr Quat Identity() { return {}; }
 };
 
 // (a * b) applies b first, then a.
 Quat operator*(Quat a, Quat b);
 Vec3 operator*(Quat rotation, Vec3 v);
 // Component-wise: q and -q describe the same rotation but compare unequal; use Angle for that.
-constexpr bool operator==(Quat a, Quat b) {
-  return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
-}
+constexpr bool operator==(Quat a, Quat b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 constexpr bool operator!=(Quat a, Quat b) { return !(a == b); }
 
 Quat Inverse(Quat q);

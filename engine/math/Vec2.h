@@ -8,31 +8,31 @@
 namespace engine {
 
 struct Vec2 {
-  float x = 0, y = 0;
+    float x = 0, y = 0;
 
-  static constexpr Vec2 Zero() { return {}; }
-  static constexpr Vec2 One() { return {1, 1}; }
+    static constexpr Vec2 Zero() { return {}; }
+    static constexpr Vec2 One() { return {1, 1}; }
 
-  constexpr Vec2& operator+=(Vec2 other) {
-    x += other.x;
-    y += other.y;
-    return *this;
-  }
-  constexpr Vec2& operator-=(Vec2 other) {
-    x -= other.x;
-    y -= other.y;
-    return *this;
-  }
-  constexpr Vec2& operator*=(float factor) {
-    x *= factor;
-    y *= factor;
-    return *this;
-  }
-  constexpr Vec2& operator/=(float divisor) {
-    x /= divisor;
-    y /= divisor;
-    return *this;
-  }
+    constexpr Vec2& operator+=(Vec2 other) {
+        x += other.x;
+        y += other.y;
+        return *this;
+    }
+    constexpr Vec2& operator-=(Vec2 other) {
+        x -= other.x;
+        y -= other.y;
+        return *this;
+    }
+    constexpr Vec2& operator*=(float factor) {
+        x *= factor;
+        y *= factor;
+        return *this;
+    }
+    constexpr Vec2& operator/=(float divisor) {
+        x /= divisor;
+        y /= divisor;
+        return *this;
+    }
 };
 
 constexpr Vec2 operator+(Vec2 a, Vec2 b) { return a += b; }
@@ -52,24 +52,20 @@ inline float Length(Vec2 v) { return std::sqrt(LengthSquared(v)); }
 inline float Distance(Vec2 a, Vec2 b) { return Length(a - b); }
 
 inline Vec2 Normalized(Vec2 v) {
-  const float length = Length(v);
-  return length > 0.0f ? v / length : Vec2{};
+    const float length = Length(v);
+    return length > 0.0f ? v / length : Vec2{};
 }
 
-inline Vec2 Reflect(Vec2 direction, Vec2 normal) {
-  return direction - 2.0f * Dot(direction, normal) * normal;
-}
+inline Vec2 Reflect(Vec2 direction, Vec2 normal) { return direction - 2.0f * Dot(direction, normal) * normal; }
 
 // Counter-clockwise quarter turn.
 constexpr Vec2 Perpendicular(Vec2 v) { return {-v.y, v.x}; }
 
 inline Vec2 Rotated(Vec2 v, float degrees) {
-  const SinCos turn = SinCosDegrees(degrees);
-  return {turn.cos * v.x - turn.sin * v.y, turn.sin * v.x + turn.cos * v.y};
+    const SinCos turn = SinCosDegrees(degrees);
+    return {turn.cos * v.x - turn.sin * v.y, turn.sin * v.x + turn.cos * v.y};
 }
 
-inline std::ostream& operator<<(std::ostream& out, Vec2 v) {
-  return out << '(' << v.x << ", " << v.y << ')';
-}
+inline std::ostream& operator<<(std::ostream& out, Vec2 v) { return out << '(' << v.x << ", " << v.y << ')'; }
 
 }  // namespace engine

@@ -8,7 +8,8 @@ namespace engine {
 
 Shape BoxCollider::PlacedShape() const {
     const Transform& transform = GetTransform();
-    return PlaceBox(Offset(), size_, XY(transform.Position()), ZAngle(transform.Rotation()), XY(transform.LossyScale()));
+    return PlaceBox(Offset(), size_, XY(transform.Position()), ZAngle(transform.Rotation()),
+                    XY(transform.LossyScale()));
 }
 
 void BoxCollider::Reflect(TypeBuilder<BoxCollider>& type) {

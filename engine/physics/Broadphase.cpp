@@ -13,74 +13,74 @@ bool OverlapAlongX(const ShapeAabb& a, const ShapeAabb& b) { return a.min.x <= b
 }  // namespace
 
 void Broadphase::Update(std::span<const ShapeProxy> proxies, const LayerMatrix& layers) {
-  CollectEntries(proxies);
-  SortByLayerThenBottom();
-  candidates_.clear();
-  for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
-    const std::span<const Entry> entries = EntriesOf(layer);
-    if (entries.empty()) continue;
-    const std::uint32_t partners = layers.CollisionMask(layer);
-    if ((partners >> layer & 1u) != 0) SweepWithin(entries);
-    for (int other = layer + 1; other < LayerMatrix::kLayerCount; ++other) {
-      if ((partners >> other & 1u) != 0) SweepBetween(entries, EntriesOf(other));
+    CollectEntries(proxies);
+    SortByLayerThenBottom();
+    candidates_.clear();
+    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
+        const std::span<const Entry> entries = EntriesOf(layer);
+        if (entries.empty()) continue;
+        const std::uint32_t partners = layers.CollisionMask(layer);
+        if ((partners >> layer & 1u) != 0) SweepWithin(entries);
+        for (int other = layer + 1; other < LayerMatrix::kLayerCount; ++other) {
+            if ((partners >> other & 1u) != 0) SweepBetween(entries, EntriesOf(other));
+        }
     }
-  }
 }
 
 std::span<const Broadphase::Entry> Broadphase::EntriesOf(int layer) const {
-  const LayerRange& range = layers_[layer];
-  return std::span<const Entry>(entries_).subspan(range.begin, range.end - range.begin);
+    const LayerRange& range = layers_[layer];
+    return std::span<const Entry>(entries_).subspan(range.begin, range.end - range.begin);
 }
 
 void Broadphase::CollectEntries(std::span<const ShapeProxy> proxies) {
-  std::array<std::uint32_t, LayerMatrix::kLayerCount> counts{};
-  layers_ = {};
-  entries_.clear();
-  for (std::uint32_t index = 0; index < proxies.size(); ++index) {
-    const std::uint32_t layer = proxies[index].layer;
-    assert(layer < LayerMatrix::kLayerCount);
-    const ShapeAabb bounds = AabbOf(proxies[index].shape);
-    ++counts[layer];
-    layers_[layer].tallest = std::max(layers_[layer].tallest, bounds.max.y - bounds.min.y);
-    entries_.push_back({bounds, index, layer});
-  }
-  std::uint32_t begin = 0;
-  for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
-    layers_[layer].begin = begin;
-    begin += counts[layer];
-    layers_[layer].end = begin;
-  }
+    std::array<std::uint32_t, LayerMatrix::kLayerCount> counts{};
+    layers_ = {};
+    entries_.clear();
+    for (std::uint32_t index = 0; index < proxies.size(); ++index) {
+        const std::uint32_t layer = proxies[index].layer;
+        assert(layer < LayerMatrix::kLayerCount);
+        const ShapeAabb bounds = AabbOf(proxies[index].shape);
+        ++counts[layer];
+        layers_[layer].tallest = std::max(layers_[layer].tallest, bounds.max.y - bounds.min.y);
+        entries_.push_back({bounds, index, layer});
+    }
+    std::uint32_t begin = 0;
+    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
+        layers_[layer].begin = begin;
+        begin += counts[layer];
+        layers_[layer].end = begin;
+    }
 }
 
 void Broadphase::SortByLayerThenBottom() {
-  RadixSortByKey(entries_, sortScratch_, [](const Entry& entry) {
-    return std::uint64_t{entry.layer} << 32 | SortableKey(entry.bounds.min.y);
-  });
+    RadixSortByKey(entries_, sortScratch_, [](const Entry& entry) {
+        return std::uint64_t{entry.layer} << 32 | SortableKey(entry.bounds.min.y);
+    });
 }
 
 void Broadphase::PairWithThoseStartingBelowTop(const Entry& entry, std::span<const Entry> others) {
-  for (const Entry& other : others) {
-    if (other.bounds.min.y > entry.bounds.max.y) return;
-    if (OverlapAlongX(entry.bounds, other.bounds)) candidates_.push_back({entry.proxyIndex, other.proxyIndex});
-  }
+    for (const Entry& other : others) {
+        if (other.bounds.min.y > entry.bounds.max.y) return;
+        if (OverlapAlongX(entry.bounds, other.bounds)) candidates_.push_back({entry.proxyIndex, other.proxyIndex});
+    }
 }
 
 void Broadphase::SweepWithin(std::span<const Entry> entries) {
-  for (std::size_t i = 0; i < entries.size(); ++i) PairWithThoseStartingBelowTop(entries[i], entries.subspan(i + 1));
+    for (std::size_t i = 0; i < entries.size(); ++i) PairWithThoseStartingBelowTop(entries[i], entries.subspan(i + 1));
 }
 
 // Walks both lists bottom-up; whichever entry starts lower is paired with the entries of the other
 // list that start before it ends, so each touching pair is seen exactly once.
 void Broadphase::SweepBetween(std::span<const Entry> first, std::span<const Entry> second) {
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < first.size() && j < second.size()) {
-    if (first[i].bounds.min.y <= second[j].bounds.min.y) {
-      PairWithThoseStartingBelowTop(first[i++], second.subspan(j));
-    } else {
-      PairWithThoseStartingBelowTop(second[j++], first.subspan(i));
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < first.size() && j < second.size()) {
+        if (first[i].bounds.min.y <= second[j].bounds.min.y) {
+            PairWithThoseStartingBelowTop(first[i++], second.subspan(j));
+        } else {
+            PairWithThoseStartingBelowTop(second[j++], first.subspan(i));
+        }
     }
-  }
 }
 
 }  // namespace engine

@@ -8,7 +8,8 @@ namespace engine {
 
 Shape CircleCollider::PlacedShape() const {
     const Transform& transform = GetTransform();
-    return PlaceCircle(Offset(), radius_, XY(transform.Position()), ZAngle(transform.Rotation()), XY(transform.LossyScale()));
+    return PlaceCircle(Offset(), radius_, XY(transform.Position()), ZAngle(transform.Rotation()),
+                       XY(transform.LossyScale()));
 }
 
 void CircleCollider::Reflect(TypeBuilder<CircleCollider>& type) {

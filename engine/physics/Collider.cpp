@@ -14,7 +14,10 @@ void Collider::OnDisable() { GetEngine().Physics().Unregister(*this); }
 void Collider::OnDestroy() { GetEngine().Physics().ReportDestroyed(*this); }
 
 void Collider::Reflect(TypeBuilder<Collider>& type) {
-    type.Name("Collider").Base<Behaviour>().Field("isTrigger", &Collider::isTrigger_).Field("offset", &Collider::offset_);
+    type.Name("Collider")
+        .Base<Behaviour>()
+        .Field("isTrigger", &Collider::isTrigger_)
+        .Field("offset", &Collider::offset_);
 }
 
 }  // namespace engine

@@ -15,67 +15,66 @@ std::uint32_t HighHalf(std::uint64_t key) { return static_cast<std::uint32_t>(ke
 }  // namespace
 
 void CollisionWorld::Step(std::span<const ShapeProxy> proxies, const LayerMatrix& layers) {
-  proxies_.assign(proxies.begin(), proxies.end());
-  broadphase_.Update(proxies_, layers);
-  std::swap(touching_, previousTouching_);
-  FindTouchingPairs();
-  ReportChanges();
+    proxies_.assign(proxies.begin(), proxies.end());
+    broadphase_.Update(proxies_, layers);
+    std::swap(touching_, previousTouching_);
+    FindTouchingPairs();
+    ReportChanges();
 }
 
 void CollisionWorld::FindTouchingPairs() {
-  touching_.clear();
-  for (const Broadphase::CandidatePair& candidate : broadphase_.Candidates()) {
-    const ShapeProxy& first = proxies_[candidate.first];
-    const ShapeProxy& second = proxies_[candidate.second];
-    if (!Overlaps(first.shape, second.shape)) continue;
-    const bool firstIsA = first.id < second.id;
-    const std::uint32_t a = firstIsA ? first.id : second.id;
-    const std::uint32_t b = firstIsA ? second.id : first.id;
-    touching_.push_back({std::uint64_t{a} << 32 | b, firstIsA ? candidate.first : candidate.second,
-                         firstIsA ? candidate.second : candidate.first});
-  }
-  RadixSortByKey(touching_, sortScratch_, [](const TouchingPair& pair) { return pair.key; });
+    touching_.clear();
+    for (const Broadphase::CandidatePair& candidate : broadphase_.Candidates()) {
+        const ShapeProxy& first = proxies_[candidate.first];
+        const ShapeProxy& second = proxies_[candidate.second];
+        if (!Overlaps(first.shape, second.shape)) continue;
+        const bool firstIsA = first.id < second.id;
+        const std::uint32_t a = firstIsA ? first.id : second.id;
+        const std::uint32_t b = firstIsA ? second.id : first.id;
+        touching_.push_back({std::uint64_t{a} << 32 | b, firstIsA ? candidate.first : candidate.second,
+                             firstIsA ? candidate.second : candidate.first});
+    }
+    RadixSortByKey(touching_, sortScratch_, [](const TouchingPair& pair) { return pair.key; });
 }
 
 // Both lists are sorted by key, so one merge pass finds what is new and what is gone, already in
 // (a, b) order.
 void CollisionWorld::ReportChanges() {
-  began_.clear();
-  ended_.clear();
-  std::size_t now = 0;
-  std::size_t before = 0;
-  while (now < touching_.size() || before < previousTouching_.size()) {
-    const bool nowExhausted = now == touching_.size();
-    const bool beforeExhausted = before == previousTouching_.size();
-    if (!nowExhausted && (beforeExhausted || touching_[now].key < previousTouching_[before].key)) {
-      began_.push_back(BeganEvent(touching_[now++]));
-    } else if (nowExhausted || previousTouching_[before].key < touching_[now].key) {
-      const std::uint64_t key = previousTouching_[before++].key;
-      ended_.push_back({HighHalf(key), LowHalf(key), {}});
-    } else {
-      ++now;
-      ++before;
+    began_.clear();
+    ended_.clear();
+    std::size_t now = 0;
+    std::size_t before = 0;
+    while (now < touching_.size() || before < previousTouching_.size()) {
+        const bool nowExhausted = now == touching_.size();
+        const bool beforeExhausted = before == previousTouching_.size();
+        if (!nowExhausted && (beforeExhausted || touching_[now].key < previousTouching_[before].key)) {
+            began_.push_back(BeganEvent(touching_[now++]));
+        } else if (nowExhausted || previousTouching_[before].key < touching_[now].key) {
+            const std::uint64_t key = previousTouching_[before++].key;
+            ended_.push_back({HighHalf(key), LowHalf(key), {}});
+        } else {
+            ++now;
+            ++before;
+        }
     }
-  }
 }
 
 PairEvent CollisionWorld::BeganEvent(const TouchingPair& pair) const {
-  return {HighHalf(pair.key), LowHalf(pair.key),
-          Collide(proxies_[pair.proxyA].shape, proxies_[pair.proxyB].shape)};
+    return {HighHalf(pair.key), LowHalf(pair.key), Collide(proxies_[pair.proxyA].shape, proxies_[pair.proxyB].shape)};
 }
 
 std::size_t CollisionWorld::OverlapCircle(const WorldCircle& query, std::uint32_t layerMask,
                                           std::span<std::uint32_t> out) const {
-  std::size_t written = 0;
-  if (out.empty()) return written;
-  const Shape queryShape = query;
-  broadphase_.Query(AabbOf(query), layerMask, [&](std::uint32_t proxyIndex) {
-    const ShapeProxy& proxy = proxies_[proxyIndex];
-    if (Overlaps(queryShape, proxy.shape)) out[written++] = proxy.id;
-    return written < out.size();
-  });
-  std::sort(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(written));
-  return written;
+    std::size_t written = 0;
+    if (out.empty()) return written;
+    const Shape queryShape = query;
+    broadphase_.Query(AabbOf(query), layerMask, [&](std::uint32_t proxyIndex) {
+        const ShapeProxy& proxy = proxies_[proxyIndex];
+        if (Overlaps(queryShape, proxy.shape)) out[written++] = proxy.id;
+        return written < out.size();
+    });
+    std::sort(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(written));
+    return written;
 }
 
 }  // namespace engine

@@ -18,38 +18,37 @@ namespace engine {
 // Events are collected before anyone sees them, so a handler may destroy colliders freely; the
 // destroyed ones are simply absent from the next step, which ends their pairs.
 class CollisionWorld {
- public:
-  // Ids must be unique within one step. A proxy missing from a step ends all its pairs there.
-  void Step(std::span<const ShapeProxy> proxies, const LayerMatrix& layers);
+public:
+    // Ids must be unique within one step. A proxy missing from a step ends all its pairs there.
+    void Step(std::span<const ShapeProxy> proxies, const LayerMatrix& layers);
 
-  // Both sorted by (a, b), so the order never depends on where anything lives in memory.
-  std::span<const PairEvent> Began() const { return began_; }
-  std::span<const PairEvent> Ended() const { return ended_; }
+    // Both sorted by (a, b), so the order never depends on where anything lives in memory.
+    std::span<const PairEvent> Began() const { return began_; }
+    std::span<const PairEvent> Ended() const { return ended_; }
 
-  // Ids of the last step's shapes on a layer of the mask that touch the circle, written in
-  // ascending order; returns how many were written. When more touch than `out` holds, the rest are
-  // left out; which ones depends on the shapes alone, never on memory addresses.
-  std::size_t OverlapCircle(const WorldCircle& query, std::uint32_t layerMask,
-                            std::span<std::uint32_t> out) const;
+    // Ids of the last step's shapes on a layer of the mask that touch the circle, written in
+    // ascending order; returns how many were written. When more touch than `out` holds, the rest are
+    // left out; which ones depends on the shapes alone, never on memory addresses.
+    std::size_t OverlapCircle(const WorldCircle& query, std::uint32_t layerMask, std::span<std::uint32_t> out) const;
 
- private:
-  struct TouchingPair {
-    std::uint64_t key = 0;  // a in the high half, b in the low half, so keys sort by (a, b)
-    std::uint32_t proxyA = 0;
-    std::uint32_t proxyB = 0;
-  };
+private:
+    struct TouchingPair {
+        std::uint64_t key = 0;  // a in the high half, b in the low half, so keys sort by (a, b)
+        std::uint32_t proxyA = 0;
+        std::uint32_t proxyB = 0;
+    };
 
-  void FindTouchingPairs();
-  void ReportChanges();
-  PairEvent BeganEvent(const TouchingPair& pair) const;
+    void FindTouchingPairs();
+    void ReportChanges();
+    PairEvent BeganEvent(const TouchingPair& pair) const;
 
-  std::vector<ShapeProxy> proxies_;
-  Broadphase broadphase_;
-  std::vector<TouchingPair> touching_;          // sorted by key
-  std::vector<TouchingPair> previousTouching_;  // sorted by key
-  std::vector<TouchingPair> sortScratch_;
-  std::vector<PairEvent> began_;
-  std::vector<PairEvent> ended_;
+    std::vector<ShapeProxy> proxies_;
+    Broadphase broadphase_;
+    std::vector<TouchingPair> touching_;          // sorted by key
+    std::vector<TouchingPair> previousTouching_;  // sorted by key
+    std::vector<TouchingPair> sortScratch_;
+    std::vector<PairEvent> began_;
+    std::vector<PairEvent> ended_;
 };
 
 }  // namespace engine

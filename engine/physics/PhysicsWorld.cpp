@@ -51,7 +51,8 @@ Collision Seen(Collider& receiver, Collider& other, const ContactManifold& manif
     collision.otherCollider = &receiver;
     collision.normal = manifold.normal * normalSign;
     collision.contactCount = manifold.pointCount;
-    for (int i = 0; i < manifold.pointCount && i < 2; ++i) collision.contacts[i] = {manifold.points[i], collision.normal};
+    for (int i = 0; i < manifold.pointCount && i < 2; ++i)
+        collision.contacts[i] = {manifold.points[i], collision.normal};
     return collision;
 }
 
@@ -150,18 +151,27 @@ void PhysicsWorld::Dispatch(const PairEvent& event, bool began) {
     const Ref<Collider> refA(a);
     const Ref<Collider> refB(b);
     if (IsTriggerPair(*a, *b)) {
-        if (!aDying) Report(*a, [&](Component& c) { if (refB) began ? c.OnTriggerEnter(*refB) : c.OnTriggerExit(*refB); });
+        if (!aDying)
+            Report(*a, [&](Component& c) {
+                if (refB) began ? c.OnTriggerEnter(*refB) : c.OnTriggerExit(*refB);
+            });
         if (!refA || !refB || bDying) return;
-        Report(*b, [&](Component& c) { if (refA) began ? c.OnTriggerEnter(*refA) : c.OnTriggerExit(*refA); });
+        Report(*b, [&](Component& c) {
+            if (refA) began ? c.OnTriggerEnter(*refA) : c.OnTriggerExit(*refA);
+        });
         return;
     }
     if (!began) return;
     // The manifold's normal points from a to b.
     const Collision seenByA = Seen(*a, *b, event.manifold, -1.0f);
     const Collision seenByB = Seen(*b, *a, event.manifold, 1.0f);
-    Report(*a, [&](Component& c) { if (refA && refB) c.OnCollisionEnter(seenByA); });
+    Report(*a, [&](Component& c) {
+        if (refA && refB) c.OnCollisionEnter(seenByA);
+    });
     if (!refA || !refB) return;
-    Report(*b, [&](Component& c) { if (refA && refB) c.OnCollisionEnter(seenByB); });
+    Report(*b, [&](Component& c) {
+        if (refA && refB) c.OnCollisionEnter(seenByB);
+    });
 }
 
 // Colliders that the filter drops can fill any id buffer, so it grows until the

@@ -42,7 +42,8 @@ public:
     // Colliders of the last step touching the circle, in the order they were
     // enabled; writes at most results.size() and returns how many it wrote.
     // Allocates only when more colliders touch one query than ever before.
-    std::size_t OverlapCircle(Vec2 center, float radius, const ContactFilter& filter, std::span<Collider*> results) const;
+    std::size_t OverlapCircle(Vec2 center, float radius, const ContactFilter& filter,
+                              std::span<Collider*> results) const;
 
 private:
     Collider* Find(std::uint32_t id) const;

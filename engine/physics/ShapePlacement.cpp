@@ -9,19 +9,18 @@ namespace engine {
 namespace {
 
 Vec2 PlacedCenter(Vec2 offset, Vec2 position, float angleDeg, Vec2 scale) {
-  return position + Rotated({offset.x * scale.x, offset.y * scale.y}, angleDeg);
+    return position + Rotated({offset.x * scale.x, offset.y * scale.y}, angleDeg);
 }
 
 }  // namespace
 
 WorldCircle PlaceCircle(Vec2 offset, float radius, Vec2 position, float angleDeg, Vec2 scale) {
-  return {PlacedCenter(offset, position, angleDeg, scale),
-          radius * std::max(std::fabs(scale.x), std::fabs(scale.y))};
+    return {PlacedCenter(offset, position, angleDeg, scale), radius * std::max(std::fabs(scale.x), std::fabs(scale.y))};
 }
 
 WorldBox PlaceBox(Vec2 offset, Vec2 size, Vec2 position, float angleDeg, Vec2 scale) {
-  const Vec2 halfExtents{std::fabs(size.x * scale.x) * 0.5f, std::fabs(size.y * scale.y) * 0.5f};
-  return {PlacedCenter(offset, position, angleDeg, scale), halfExtents, angleDeg * kDegToRad};
+    const Vec2 halfExtents{std::fabs(size.x * scale.x) * 0.5f, std::fabs(size.y * scale.y) * 0.5f};
+    return {PlacedCenter(offset, position, angleDeg, scale), halfExtents, angleDeg * kDegToRad};
 }
 
 }  // namespace engine

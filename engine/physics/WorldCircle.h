@@ -6,8 +6,8 @@ namespace engine {
 
 // A circle collider after its object's transform has been applied.
 struct WorldCircle {
-  Vec2 center;
-  float radius = 0;
+    Vec2 center;
+    float radius = 0;
 };
 
 }  // namespace engine

@@ -9,23 +9,23 @@ namespace engine {
 // may be emptied by the system at any time.
 class AppDirectories {
 public:
-  AppDirectories(std::filesystem::path persistentData, std::filesystem::path applicationData,
-                 std::filesystem::path temporaryCache);
+    AppDirectories(std::filesystem::path persistentData, std::filesystem::path applicationData,
+                   std::filesystem::path temporaryCache);
 
-  // Persistent data: $VELMORA_DATA_DIR, else $XDG_DATA_HOME/velmora, else
-  // $HOME/.local/share/velmora. Cache: $XDG_CACHE_HOME/velmora, else $HOME/.cache/velmora.
-  // Empty variables count as unset and relative XDG paths are ignored, as the XDG rules ask.
-  // Without any of them both fall back to directories under the system's temporary directory.
-  static AppDirectories FromEnvironment(std::filesystem::path applicationData);
+    // Persistent data: $VELMORA_DATA_DIR, else $XDG_DATA_HOME/velmora, else
+    // $HOME/.local/share/velmora. Cache: $XDG_CACHE_HOME/velmora, else $HOME/.cache/velmora.
+    // Empty variables count as unset and relative XDG paths are ignored, as the XDG rules ask.
+    // Without any of them both fall back to directories under the system's temporary directory.
+    static AppDirectories FromEnvironment(std::filesystem::path applicationData);
 
-  const std::filesystem::path& PersistentData() const;
-  const std::filesystem::path& ApplicationData() const;
-  const std::filesystem::path& TemporaryCache() const;
+    const std::filesystem::path& PersistentData() const;
+    const std::filesystem::path& ApplicationData() const;
+    const std::filesystem::path& TemporaryCache() const;
 
 private:
-  std::filesystem::path persistentData_;
-  std::filesystem::path applicationData_;
-  std::filesystem::path temporaryCache_;
+    std::filesystem::path persistentData_;
+    std::filesystem::path applicationData_;
+    std::filesystem::path temporaryCache_;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 class SystemClock final : public Clock {
 public:
-  std::int64_t UtcNowTicks() const override;
+    std::int64_t UtcNowTicks() const override;
 };
 
 }  // namespace engine

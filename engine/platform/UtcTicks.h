@@ -13,17 +13,17 @@ inline constexpr std::int64_t kUnixEpochTicks = 621355968000000000;  // 1970-01-
 
 namespace detail {
 constexpr std::int64_t FloorDivide(std::int64_t value, std::int64_t positiveDivisor) {
-  const std::int64_t quotient = value / positiveDivisor;
-  return (value % positiveDivisor < 0) ? quotient - 1 : quotient;
+    const std::int64_t quotient = value / positiveDivisor;
+    return (value % positiveDivisor < 0) ? quotient - 1 : quotient;
 }
 }  // namespace detail
 
 constexpr std::int64_t TicksFromUnixSeconds(std::int64_t unixSeconds) {
-  return kUnixEpochTicks + unixSeconds * kTicksPerSecond;
+    return kUnixEpochTicks + unixSeconds * kTicksPerSecond;
 }
 
 constexpr std::int64_t UnixSecondsFromTicks(std::int64_t ticks) {
-  return detail::FloorDivide(ticks - kUnixEpochTicks, kTicksPerSecond);
+    return detail::FloorDivide(ticks - kUnixEpochTicks, kTicksPerSecond);
 }
 
 // Whole UTC days since 0001-01-01; two moments share a calendar day when these are equal.

@@ -11,9 +11,12 @@ namespace {
 std::string EscapePointerToken(std::string_view token) {
     std::string escaped;
     for (const char c : token) {
-        if (c == '~') escaped += "~0";
-        else if (c == '/') escaped += "~1";
-        else escaped += c;
+        if (c == '~')
+            escaped += "~0";
+        else if (c == '/')
+            escaped += "~1";
+        else
+            escaped += c;
     }
     return escaped;
 }
@@ -35,12 +38,14 @@ bool ReadFloats(const nlohmann::json& json, std::initializer_list<const char*> k
     const std::size_t maximum = keys.size();
     if (json.is_array()) {
         if (json.size() < required || json.size() > maximum) {
-            context.Error(pointer, std::string("expected ") + expected + ", found an array of " + std::to_string(json.size()));
+            context.Error(pointer,
+                          std::string("expected ") + expected + ", found an array of " + std::to_string(json.size()));
             return false;
         }
         for (std::size_t i = 0; i < json.size(); ++i) {
             if (!json[i].is_number()) {
-                context.Error(JsonPointerChild(pointer, i), std::string("expected a number, found ") + JsonTypeName(json[i]));
+                context.Error(JsonPointerChild(pointer, i),
+                              std::string("expected a number, found ") + JsonTypeName(json[i]));
                 return false;
             }
             out[i] = json[i].get<float>();
@@ -53,7 +58,8 @@ bool ReadFloats(const nlohmann::json& json, std::initializer_list<const char*> k
             const auto found = json.find(key);
             if (found != json.end()) {
                 if (!found->is_number()) {
-                    context.Error(JsonPointerChild(pointer, key), std::string("expected a number, found ") + JsonTypeName(*found));
+                    context.Error(JsonPointerChild(pointer, key),
+                                  std::string("expected a number, found ") + JsonTypeName(*found));
                     return false;
                 }
                 out[index] = found->get<float>();
@@ -97,8 +103,8 @@ void FieldCodec<AnimationCurve>::Read(const nlohmann::json& json, AnimationCurve
     std::vector<Keyframe> keys;
     for (std::size_t i = 0; i < json.size(); ++i) {
         float v[4] = {0, 0, 0, 0};
-        if (!ReadFloats(json[i], {"time", "value", "inTangent", "outTangent"}, v, 2, context, JsonPointerChild(pointer, i),
-                        "a key [time, value] or [time, value, inTangent, outTangent]"))
+        if (!ReadFloats(json[i], {"time", "value", "inTangent", "outTangent"}, v, 2, context,
+                        JsonPointerChild(pointer, i), "a key [time, value] or [time, value, inTangent, outTangent]"))
             return;
         keys.push_back({v[0], v[1], v[2], v[3]});
     }
@@ -119,7 +125,8 @@ GameObject* ReadObjectReference(const nlohmann::json& json, ReadContext& context
         return nullptr;
     }
     const std::string name = value.get<std::string>();
-    GameObject* object = key == "path" ? context.References().FindByPath(name) : context.References().FindTemplate(name);
+    GameObject* object =
+        key == "path" ? context.References().FindByPath(name) : context.References().FindTemplate(name);
     if (!object) {
         context.Error(JsonPointerChild(pointer, key),
                       key == "path" ? "expected the path of an object in this document, no object at '" + name + "'"
@@ -128,7 +135,8 @@ GameObject* ReadObjectReference(const nlohmann::json& json, ReadContext& context
     return object;
 }
 
-std::shared_ptr<TrackedObject> ReadAssetReference(const nlohmann::json& json, ReadContext& context, const std::string& pointer) {
+std::shared_ptr<TrackedObject> ReadAssetReference(const nlohmann::json& json, ReadContext& context,
+                                                  const std::string& pointer) {
     if (!json.is_string()) {
         context.Error(pointer, std::string("expected the name of an asset, found ") + JsonTypeName(json));
         return nullptr;
@@ -138,7 +146,8 @@ std::shared_ptr<TrackedObject> ReadAssetReference(const nlohmann::json& json, Re
     return asset;
 }
 
-bool ReadEnum(const nlohmann::json& json, std::type_index type, int& out, ReadContext& context, const std::string& pointer) {
+bool ReadEnum(const nlohmann::json& json, std::type_index type, int& out, ReadContext& context,
+              const std::string& pointer) {
     const EnumInfo* info = context.Types().FindEnum(type);
     if (!info) {
         context.Error(pointer, "the field's enumeration is not registered");
@@ -146,7 +155,8 @@ bool ReadEnum(const nlohmann::json& json, std::type_index type, int& out, ReadCo
     }
     std::string names;
     for (const auto& [name, value] : info->values) {
-        if ((json.is_string() && json.get<std::string>() == name) || (json.is_number_integer() && json.get<int>() == value)) {
+        if ((json.is_string() && json.get<std::string>() == name) ||
+            (json.is_number_integer() && json.get<int>() == value)) {
             out = value;
             return true;
         }
@@ -157,8 +167,10 @@ bool ReadEnum(const nlohmann::json& json, std::type_index type, int& out, ReadCo
 }
 
 void ReadFields(const nlohmann::json& json, const TypeInfo& type, TrackedObject* object, void* record,
-                std::initializer_list<std::string_view> reservedKeys, ReadContext& context, const std::string& pointer) {
-    if (!json.is_object()) return context.Error(pointer, std::string("expected an object, found ") + JsonTypeName(json));
+                std::initializer_list<std::string_view> reservedKeys, ReadContext& context,
+                const std::string& pointer) {
+    if (!json.is_object())
+        return context.Error(pointer, std::string("expected an object, found ") + JsonTypeName(json));
     for (const auto& [key, value] : json.items()) {
         if (std::find(reservedKeys.begin(), reservedKeys.end(), key) != reservedKeys.end()) continue;
         const TypeInfo* owner = type.DeclaringType(key);
@@ -172,7 +184,8 @@ void ReadFields(const nlohmann::json& json, const TypeInfo& type, TrackedObject*
     }
 }
 
-void ReadRecord(const nlohmann::json& json, std::type_index type, void* record, ReadContext& context, const std::string& pointer) {
+void ReadRecord(const nlohmann::json& json, std::type_index type, void* record, ReadContext& context,
+                const std::string& pointer) {
     const TypeInfo* info = context.Types().Find(type);
     if (!info) return context.Error(pointer, "the field's record type is not registered");
     ReadFields(json, *info, nullptr, record, {}, context, pointer);

@@ -24,7 +24,8 @@ namespace engine {
 class TypeRegistry;
 struct TypeInfo;
 
-void ReadRecord(const nlohmann::json& json, std::type_index type, void* record, ReadContext& context, const std::string& pointer);
+void ReadRecord(const nlohmann::json& json, std::type_index type, void* record, ReadContext& context,
+                const std::string& pointer);
 
 // How one C++ field type is read from content, copied when a hierarchy is cloned
 // and, for the simple kinds, exchanged as a Value. Anything without a codec of
@@ -45,7 +46,8 @@ const char* JsonTypeName(const nlohmann::json& value);
 template <>
 struct FieldCodec<bool> {
     static void Read(const nlohmann::json& json, bool& out, ReadContext& context, const std::string& pointer) {
-        if (!json.is_boolean()) return context.Error(pointer, std::string("expected a boolean, found ") + JsonTypeName(json));
+        if (!json.is_boolean())
+            return context.Error(pointer, std::string("expected a boolean, found ") + JsonTypeName(json));
         out = json.get<bool>();
     }
     static void Copy(const bool& source, bool& destination, CopyContext&) { destination = source; }
@@ -59,7 +61,8 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<int> {
     static void Read(const nlohmann::json& json, int& out, ReadContext& context, const std::string& pointer) {
-        if (!json.is_number_integer()) return context.Error(pointer, std::string("expected an integer, found ") + JsonTypeName(json));
+        if (!json.is_number_integer())
+            return context.Error(pointer, std::string("expected an integer, found ") + JsonTypeName(json));
         out = json.get<int>();
     }
     static void Copy(const int& source, int& destination, CopyContext&) { destination = source; }
@@ -73,7 +76,8 @@ struct FieldCodec<int> {
 template <>
 struct FieldCodec<float> {
     static void Read(const nlohmann::json& json, float& out, ReadContext& context, const std::string& pointer) {
-        if (!json.is_number()) return context.Error(pointer, std::string("expected a number, found ") + JsonTypeName(json));
+        if (!json.is_number())
+            return context.Error(pointer, std::string("expected a number, found ") + JsonTypeName(json));
         out = json.get<float>();
     }
     static void Copy(const float& source, float& destination, CopyContext&) { destination = source; }
@@ -88,7 +92,8 @@ struct FieldCodec<float> {
 template <>
 struct FieldCodec<std::string> {
     static void Read(const nlohmann::json& json, std::string& out, ReadContext& context, const std::string& pointer) {
-        if (!json.is_string()) return context.Error(pointer, std::string("expected a string, found ") + JsonTypeName(json));
+        if (!json.is_string())
+            return context.Error(pointer, std::string("expected a string, found ") + JsonTypeName(json));
         out = json.get<std::string>();
     }
     static void Copy(const std::string& source, std::string& destination, CopyContext&) { destination = source; }
@@ -116,7 +121,8 @@ template <>
 struct FieldCodec<Vec3> {
     static void Read(const nlohmann::json& json, Vec3& out, ReadContext& context, const std::string& pointer) {
         float v[3] = {0, 0, 0};
-        if (ReadFloats(json, {"x", "y", "z"}, v, 2, context, pointer, "a vector [x, y] or [x, y, z]")) out = {v[0], v[1], v[2]};
+        if (ReadFloats(json, {"x", "y", "z"}, v, 2, context, pointer, "a vector [x, y] or [x, y, z]"))
+            out = {v[0], v[1], v[2]};
     }
     static void Copy(const Vec3& source, Vec3& destination, CopyContext&) { destination = source; }
 };
@@ -163,7 +169,9 @@ struct FieldCodec<Ref<T>> {
             out.Reset(&object->GetTransform());
         } else {
             T* component = object->GetComponent<T>();
-            if (!component) return context.Error(pointer, "expected an object carrying the referenced component type, '" + object->GetName() + "' has none");
+            if (!component)
+                return context.Error(pointer, "expected an object carrying the referenced component type, '" +
+                                                  object->GetName() + "' has none");
             out.Reset(component);
         }
     }
@@ -186,26 +194,34 @@ struct FieldCodec<Ref<T>> {
     }
 };
 
-std::shared_ptr<TrackedObject> ReadAssetReference(const nlohmann::json& json, ReadContext& context, const std::string& pointer);
+std::shared_ptr<TrackedObject> ReadAssetReference(const nlohmann::json& json, ReadContext& context,
+                                                  const std::string& pointer);
 
 // An asset is named by a string; null means none. Copies share the asset.
 template <class T>
 struct FieldCodec<std::shared_ptr<T>> {
-    static void Read(const nlohmann::json& json, std::shared_ptr<T>& out, ReadContext& context, const std::string& pointer) {
+    static void Read(const nlohmann::json& json, std::shared_ptr<T>& out, ReadContext& context,
+                     const std::string& pointer) {
         if (json.is_null()) return out.reset();
         auto asset = ReadAssetReference(json, context, pointer);
         if (!asset) return;
         auto typed = std::dynamic_pointer_cast<T>(asset);
-        if (!typed) return context.Error(pointer, "expected an asset of a matching kind, '" + json.get<std::string>() + "' is of another kind");
+        if (!typed)
+            return context.Error(
+                pointer, "expected an asset of a matching kind, '" + json.get<std::string>() + "' is of another kind");
         out = std::move(typed);
     }
-    static void Copy(const std::shared_ptr<T>& source, std::shared_ptr<T>& destination, CopyContext&) { destination = source; }
+    static void Copy(const std::shared_ptr<T>& source, std::shared_ptr<T>& destination, CopyContext&) {
+        destination = source;
+    }
 };
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
-    static void Read(const nlohmann::json& json, std::vector<T>& out, ReadContext& context, const std::string& pointer) {
-        if (!json.is_array()) return context.Error(pointer, std::string("expected an array, found ") + JsonTypeName(json));
+    static void Read(const nlohmann::json& json, std::vector<T>& out, ReadContext& context,
+                     const std::string& pointer) {
+        if (!json.is_array())
+            return context.Error(pointer, std::string("expected an array, found ") + JsonTypeName(json));
         std::vector<T> items(json.size());
         for (std::size_t i = 0; i < json.size(); ++i) {
             FieldCodec<T>::Read(json[i], items[i], context, JsonPointerChild(pointer, i));
@@ -219,7 +235,8 @@ struct FieldCodec<std::vector<T>> {
 };
 
 // Enumerations and records defer to the registry, which knows their names and fields.
-bool ReadEnum(const nlohmann::json& json, std::type_index type, int& out, ReadContext& context, const std::string& pointer);
+bool ReadEnum(const nlohmann::json& json, std::type_index type, int& out, ReadContext& context,
+              const std::string& pointer);
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {

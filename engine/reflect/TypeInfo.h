@@ -31,7 +31,7 @@ struct FieldInfo {
     std::string name;
     std::function<void(void* self, const nlohmann::json& value, ReadContext& context, const std::string& pointer)> read;
     std::function<void(const void* source, void* destination, CopyContext& context)> copy;
-    std::function<Value(const void* self)> get;             // empty when not readable as a Value
+    std::function<Value(const void* self)> get;               // empty when not readable as a Value
     std::function<bool(void* self, const Value& value)> set;  // empty when not writable; false on a wrong kind
     bool serialized = true;
 };

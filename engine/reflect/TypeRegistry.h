@@ -71,8 +71,10 @@ unsigned StepsOverriddenBy() {
     unsigned steps = kNoSteps;
     if constexpr (std::is_base_of_v<Component, T>) {
         if constexpr (!std::is_same_v<decltype(&T::OnUpdate), decltype(&Component::OnUpdate)>) steps |= kUpdateStep;
-        if constexpr (!std::is_same_v<decltype(&T::OnFixedUpdate), decltype(&Component::OnFixedUpdate)>) steps |= kFixedUpdateStep;
-        if constexpr (!std::is_same_v<decltype(&T::OnLateUpdate), decltype(&Component::OnLateUpdate)>) steps |= kLateUpdateStep;
+        if constexpr (!std::is_same_v<decltype(&T::OnFixedUpdate), decltype(&Component::OnFixedUpdate)>)
+            steps |= kFixedUpdateStep;
+        if constexpr (!std::is_same_v<decltype(&T::OnLateUpdate), decltype(&Component::OnLateUpdate)>)
+            steps |= kLateUpdateStep;
     }
     return steps;
 }
@@ -102,14 +104,17 @@ public:
     TypeBuilder& Field(std::string name, M T::*member) {
         FieldInfo field;
         field.name = std::move(name);
-        field.read = [member](void* self, const nlohmann::json& json, ReadContext& context, const std::string& pointer) {
+        field.read = [member](void* self, const nlohmann::json& json, ReadContext& context,
+                              const std::string& pointer) {
             FieldCodec<M>::Read(json, static_cast<T*>(self)->*member, context, pointer);
         };
         field.copy = [member](const void* source, void* destination, CopyContext& context) {
             FieldCodec<M>::Copy(static_cast<const T*>(source)->*member, static_cast<T*>(destination)->*member, context);
         };
         if constexpr (HasValueExchange<M>::value) {
-            field.get = [member](const void* self) { return FieldCodec<M>::ToValue(static_cast<const T*>(self)->*member); };
+            field.get = [member](const void* self) {
+                return FieldCodec<M>::ToValue(static_cast<const T*>(self)->*member);
+            };
             field.set = [member](void* self, const Value& value) {
                 return FieldCodec<M>::FromValue(value, static_cast<T*>(self)->*member);
             };
@@ -130,8 +135,10 @@ public:
     }
 
     TypeBuilder& Operation(std::string name, void (T::*function)()) {
-        info_.operations.push_back({std::move(name), ValueKind::None,
-                                    [function](void* self, const Value&) { (static_cast<T*>(self)->*function)(); }, {}});
+        info_.operations.push_back({std::move(name),
+                                    ValueKind::None,
+                                    [function](void* self, const Value&) { (static_cast<T*>(self)->*function)(); },
+                                    {}});
         return *this;
     }
     template <class A>
@@ -150,11 +157,16 @@ public:
 private:
     template <class Arg>
     static ValueKind KindOfArgument() {
-        if constexpr (std::is_same_v<Arg, bool>) return ValueKind::Bool;
-        else if constexpr (std::is_same_v<Arg, int> || std::is_enum_v<Arg>) return ValueKind::Int;
-        else if constexpr (std::is_same_v<Arg, float>) return ValueKind::Float;
-        else if constexpr (std::is_same_v<Arg, std::string>) return ValueKind::String;
-        else return ValueKind::Object;
+        if constexpr (std::is_same_v<Arg, bool>)
+            return ValueKind::Bool;
+        else if constexpr (std::is_same_v<Arg, int> || std::is_enum_v<Arg>)
+            return ValueKind::Int;
+        else if constexpr (std::is_same_v<Arg, float>)
+            return ValueKind::Float;
+        else if constexpr (std::is_same_v<Arg, std::string>)
+            return ValueKind::String;
+        else
+            return ValueKind::Object;
     }
 
     template <class Getter, class Setter>
@@ -163,7 +175,9 @@ private:
         FieldInfo field;
         field.name = std::move(name);
         field.serialized = false;
-        field.get = [getter](const void* self) { return FieldCodec<Result>::ToValue(getter(*static_cast<const T*>(self))); };
+        field.get = [getter](const void* self) {
+            return FieldCodec<Result>::ToValue(getter(*static_cast<const T*>(self)));
+        };
         if constexpr (!std::is_same_v<Setter, std::nullptr_t>) {
             field.set = [setter](void* self, const Value& value) {
                 Result result{};

@@ -7,8 +7,9 @@
 namespace game {
 
 int GameSettings::ExperienceForLevelUp(int currentLevel) const {
+    if (experienceToLevelUp.empty()) return 0;
     const int last = static_cast<int>(experienceToLevelUp.size()) - 1;
-    return experienceToLevelUp[static_cast<std::size_t>(std::min(last, currentLevel))];
+    return experienceToLevelUp[static_cast<std::size_t>(std::clamp(currentLevel, 0, last))];
 }
 
 void GameSettings::Reflect(engine::TypeBuilder<GameSettings>& type) {

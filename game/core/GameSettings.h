@@ -28,7 +28,8 @@ public:
     int maxMaxHealth = 10;
     int gameRoundToEnd = 3;  // destroyed bosses that win the run
 
-    // The list must not be empty and the level must not be negative.
+    // An empty list needs 0, which the callers report as a level that cannot be
+    // gained; a negative level reads the first entry.
     int ExperienceForLevelUp(int currentLevel) const;
 
     static void Reflect(engine::TypeBuilder<GameSettings>& type);

@@ -27,6 +27,10 @@ constexpr float kBackgroundMargin = 5;
 }  // namespace
 
 void GameWorld::Init() {
+    if (sectionsPerRound < 1) {
+        GetEngine().GetLog().Error("GameWorld: sectionsPerRound is " + std::to_string(sectionsPerRound) +
+                                   ", but a round needs at least 1 section; 1 is used.");
+    }
     for (const engine::Ref<Section>& section : initialSections) {
         if (section) InitSection(*section);
         ++totalSectionCount_;
@@ -96,7 +100,7 @@ void GameWorld::RemoveSection(const engine::Ref<Section>& section) {
 
 void GameWorld::SpawnNextSection() {
     const int number = ++totalSectionCount_;
-    const bool boss = number % sectionsPerRound == 0;
+    const bool boss = number % SectionsPerRound() == 0;
     const Section* prefab = boss ? RandomSectionOf(bossSectionPrefabs) : GetNormalSectionPrefab();
     if (!prefab) {
         GetEngine().GetLog().Error("GameWorld: no " + std::string(boss ? "boss section" : "section") +

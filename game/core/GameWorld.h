@@ -6,6 +6,7 @@
 #include "game/core/GameWorldNumerics.h"
 #include "game/core/RoundSectionOptions.h"
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <vector>
@@ -34,7 +35,7 @@ public:
     std::shared_ptr<RandomPrefabGenerator> playerUpgradesContainer;
     std::shared_ptr<OptionalPrefabGenerator> eliteEnemyGenerator;
     int activeSectionNumber = 3;
-    int sectionsPerRound = 3;  // at least 1
+    int sectionsPerRound = 3;  // at least 1; less is reported and counts as 1
     std::vector<RoundSectionOptions> sectionPrefabSettings;
     std::vector<engine::Ref<Section>> bossSectionPrefabs;
     std::vector<engine::Ref<Section>> initialSections;  // already in the scene, bottom first
@@ -76,7 +77,9 @@ public:
     static void Reflect(engine::TypeBuilder<GameWorld>& type);
 
 private:
-    int RoundOf(int sectionNumber) const { return (sectionNumber - 1) / sectionsPerRound + 1; }
+    // Less than one section per round would divide by zero; it counts as one.
+    int SectionsPerRound() const { return std::max(sectionsPerRound, 1); }
+    int RoundOf(int sectionNumber) const { return (sectionNumber - 1) / SectionsPerRound() + 1; }
     void InitSection(Section& section);
     void RemoveSection(const engine::Ref<Section>& section);
     void SpawnNextSection();

@@ -39,8 +39,6 @@ public:
     void SetForward(engine::Vec2 forwardDirection);
 
     void OnFixedUpdate() override;
-    // Per-frame hook of the units that derive from this one.
-    void OnUpdate() override {}
 
     static void Reflect(engine::TypeBuilder<UnitBase>& type);
 

@@ -29,23 +29,24 @@ TEST_F(SceneLoadTest, ReplacesTheSceneAtTheEndOfTheFrameKeepingSurvivors) {
     EXPECT_EQ(engine.GetScene().GetName(), "Arena");
     std::size_t before = Calls().size();
     engine.Tick(kFrame);
-    EXPECT_EQ(CallsFrom(before), (std::vector<std::string>{"keeper.Fixed", "guard.Fixed", "keeper.Update", "guard.Update",
-                                                           "keeper.Late", "guard.Late", "guard.Disable", "guard.Destroy",
-                                                           "a.Create", "a.Enable", "linker sees b", "b.Create",
-                                                           "b.Enable"}));
+    EXPECT_EQ(CallsFrom(before),
+              (std::vector<std::string>{"keeper.Fixed", "guard.Fixed", "keeper.Update", "guard.Update", "keeper.Late",
+                                        "guard.Late", "guard.Disable", "guard.Destroy", "a.Create", "a.Enable",
+                                        "linker sees b", "b.Create", "b.Enable"}));
 
     EXPECT_EQ(engine.GetScene().GetName(), "Second");
     EXPECT_TRUE(keeper);
     EXPECT_FALSE(guard);
     const GameObject* b = engine.GetScene().FindByPath("B");
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(engine.GetScene().FindByPath("A")->GetComponent<Linker>()->insideRecorder.Get(), b->GetComponent<Recorder>());
+    EXPECT_EQ(engine.GetScene().FindByPath("A")->GetComponent<Linker>()->insideRecorder.Get(),
+              b->GetComponent<Recorder>());
 
     before = Calls().size();
     engine.Tick(kFrame);
-    EXPECT_EQ(CallsFrom(before), (std::vector<std::string>{"a.Start", "b.Start", "keeper.Fixed", "a.Fixed", "b.Fixed",
-                                                           "keeper.Update", "a.Update", "b.Update", "keeper.Late",
-                                                           "a.Late", "b.Late"}));
+    EXPECT_EQ(CallsFrom(before),
+              (std::vector<std::string>{"a.Start", "b.Start", "keeper.Fixed", "a.Fixed", "b.Fixed", "keeper.Update",
+                                        "a.Update", "b.Update", "keeper.Late", "a.Late", "b.Late"}));
 }
 
 TEST_F(SceneLoadTest, UnknownSceneIsReportedAndChangesNothing) {

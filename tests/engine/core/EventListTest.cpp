@@ -41,7 +41,9 @@ private:
 class Trigger : public Behaviour {
 public:
     EventList onFire;
-    static void Reflect(TypeBuilder<Trigger>& type) { type.Name("Trigger").Base<Behaviour>().Field("onFire", &Trigger::onFire); }
+    static void Reflect(TypeBuilder<Trigger>& type) {
+        type.Name("Trigger").Base<Behaviour>().Field("onFire", &Trigger::onFire);
+    }
 };
 
 class EventListTest : public ContentTest {
@@ -157,9 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
          "'Nothing' is not one"},
         {"UnknownOperation", Call(R"("component": "Receiver", "operation": "Explode")"), "/0/operation",
          "'Explode' is not one"},
-        {"TargetWithoutTheComponent",
-         R"([{"target": {"path": "."}, "component": "Receiver", "operation": "Ping"}])", "/0/target",
-         "'Board' has none"},
+        {"TargetWithoutTheComponent", R"([{"target": {"path": "."}, "component": "Receiver", "operation": "Ping"}])",
+         "/0/target", "'Board' has none"},
         {"UnknownTarget", R"([{"target": {"path": "Nobody"}, "component": "Receiver", "operation": "Ping"}])",
          "/0/target/path", "no object at 'Nobody'"},
         {"NullTarget", R"([{"target": null, "component": "Receiver", "operation": "Ping"}])", "/0/target",

@@ -70,20 +70,20 @@ TEST_F(FrameTest, RunsTheStagesOfAFrameInOrder) {
 
     std::size_t before = Calls().size();
     engine.Tick(kFrame);
-    EXPECT_EQ(CallsFrom(before), (std::vector<std::string>{
-                                     "v.Start", "f.Start", "f.Routine",  // first step inside the start call
-                                     "v.Fixed", "f.Fixed", "f.Trigger",  // contacts after the fixed step
-                                     "v.Update", "f.Update", "v.Late", "f.Late"}));
+    EXPECT_EQ(CallsFrom(before),
+              (std::vector<std::string>{"v.Start", "f.Start", "f.Routine",  // first step inside the start call
+                                        "v.Fixed", "f.Fixed", "f.Trigger",  // contacts after the fixed step
+                                        "v.Update", "f.Update", "v.Late", "f.Late"}));
 
     before = Calls().size();
     engine.Tick(kFrame);
-    EXPECT_EQ(CallsFrom(before), (std::vector<std::string>{
-                                     "v.Fixed", "f.Fixed",    //
-                                     "v.Update", "f.Update",  // destroys the victim and asks for the next scene
-                                     "f.Routine", "f.Delayed", "v.Late", "f.Late",  //
-                                     "v.Disable", "v.Destroy",                      // destructions first,
-                                     "f.Disable", "f.Destroy",                      // then the scene is replaced
-                                     "n.Create", "n.Enable"}));
+    EXPECT_EQ(CallsFrom(before),
+              (std::vector<std::string>{"v.Fixed", "f.Fixed",    //
+                                        "v.Update", "f.Update",  // destroys the victim and asks for the next scene
+                                        "f.Routine", "f.Delayed", "v.Late", "f.Late",  //
+                                        "v.Disable", "v.Destroy",                      // destructions first,
+                                        "f.Disable", "f.Destroy",                      // then the scene is replaced
+                                        "n.Create", "n.Enable"}));
     EXPECT_EQ(engine.GetScene().GetName(), "Next");
 }
 
@@ -135,17 +135,16 @@ TEST_P(TimingTest, ScalesCapsAndAccumulatesFrameTime) {
     EXPECT_NEAR(engine.GetTime().TimeSinceStart(), timing.timeSinceStart, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Time, TimingTest,
-    ::testing::ValuesIn(std::vector<TimingCase>{
-        {"SixtyFramesOfASixtieth", 1, std::vector<double>(60, 1.0 / 60), 50, 1.0 / 60, 1},
-        {"StepsCarryOverBetweenFrames", 1, {0.015, 0.015, 0.015}, 2, 0.015, 0.045},
-        {"LongFrameIsCappedAtAThird", 1, {1.0}, 16, 1.0 / 3, 1.0 / 3},
-        {"HalfSpeed", 0.5, {0.04, 0.04, 0.04}, 3, 0.02, 0.06},
-        {"PausedStillRunsFrames", 0, std::vector<double>(5, 0.02), 0, 0, 0},
-        {"NegativeDeltaIsNoTime", 1, {-0.5}, 0, 0, 0},
-    }),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Time, TimingTest,
+                         ::testing::ValuesIn(std::vector<TimingCase>{
+                             {"SixtyFramesOfASixtieth", 1, std::vector<double>(60, 1.0 / 60), 50, 1.0 / 60, 1},
+                             {"StepsCarryOverBetweenFrames", 1, {0.015, 0.015, 0.015}, 2, 0.015, 0.045},
+                             {"LongFrameIsCappedAtAThird", 1, {1.0}, 16, 1.0 / 3, 1.0 / 3},
+                             {"HalfSpeed", 0.5, {0.04, 0.04, 0.04}, 3, 0.02, 0.06},
+                             {"PausedStillRunsFrames", 0, std::vector<double>(5, 0.02), 0, 0, 0},
+                             {"NegativeDeltaIsNoTime", 1, {-0.5}, 0, 0, 0},
+                         }),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace engine::test

@@ -38,8 +38,8 @@ public:
         EXPECT_EQ(linker.inside.Get(), &copiedBarrel);
         EXPECT_EQ(linker.insideRecorder.Get(), copiedBarrel.GetComponent<Recorder>());
         EXPECT_EQ(linker.outside.Get(), &outside);
-        EXPECT_EQ(linker.transforms,
-                  (std::vector<Ref<Transform>>{copy.GetTransform(), copiedBarrel.GetTransform(), outside.GetTransform()}));
+        EXPECT_EQ(linker.transforms, (std::vector<Ref<Transform>>{copy.GetTransform(), copiedBarrel.GetTransform(),
+                                                                  outside.GetTransform()}));
         EXPECT_EQ(linker.count, 3);
     }
 

@@ -159,9 +159,9 @@ const std::vector<Scenario> kScenarios = {
          t.Mark("tick");
          t.engine.Tick(EngineTest::kFrame);
      },
-     {"p.Create", "p.Enable", "c.Create", "c.Enable", "k.Create", "k.Enable", "-- tick", "p.Start", "c.Start", "k.Start",
-      "p.Fixed", "c.Fixed", "k.Fixed", "p.Update", "c.Update", "k.Update", "p.Late", "c.Late", "k.Late", "p.Disable",
-      "c.Disable", "p.Destroy", "c.Destroy", "-- tick", "k.Fixed", "k.Update", "k.Late"}},
+     {"p.Create", "p.Enable",  "c.Create",  "c.Enable",  "k.Create",  "k.Enable", "-- tick",  "p.Start",  "c.Start",
+      "k.Start",  "p.Fixed",   "c.Fixed",   "k.Fixed",   "p.Update",  "c.Update", "k.Update", "p.Late",   "c.Late",
+      "k.Late",   "p.Disable", "c.Disable", "p.Destroy", "c.Destroy", "-- tick",  "k.Fixed",  "k.Update", "k.Late"}},
 
     {"MovedUnderAnInactiveParentAndBack",
      [](EngineTest& t) {
@@ -197,8 +197,8 @@ const std::vector<Scenario> kScenarios = {
          t.Mark("tick");
          t.engine.Tick(EngineTest::kFrame);
      },
-     {"a.Create", "a.Enable", "b.Create", "b.Enable", "a.Start", "b.Start", "a.Fixed", "b.Fixed", "a.Update", "b.Update",
-      "a.Late", "b.Late", "b.Disable", "b.Destroy", "-- tick", "a.Fixed", "a.Update", "a.Late"}},
+     {"a.Create", "a.Enable", "b.Create", "b.Enable", "a.Start", "b.Start", "a.Fixed", "b.Fixed", "a.Update",
+      "b.Update", "a.Late", "b.Late", "b.Disable", "b.Destroy", "-- tick", "a.Fixed", "a.Update", "a.Late"}},
 };
 
 // Adds components to its own object from the steps that walk the object's

@@ -72,7 +72,8 @@ TEST_F(LookupTest, FindsTheNearestComponentAmongParents) {
 
 TEST_F(LookupTest, SearchesChildrenDepthFirstInHierarchyOrder) {
     EXPECT_EQ(Labels(root.GetComponentsInChildren<Named>()), (std::vector<std::string>{"Root", "B", "B1"}));
-    EXPECT_EQ(Labels(root.GetComponentsInChildren<Named>(true)), (std::vector<std::string>{"Root", "A", "A1", "B", "B1"}));
+    EXPECT_EQ(Labels(root.GetComponentsInChildren<Named>(true)),
+              (std::vector<std::string>{"Root", "A", "A1", "B", "B1"}));
 
     AddRecorder(a1, "hidden");
     AddRecorder(b1, "visible");

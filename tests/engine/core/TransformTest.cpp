@@ -85,7 +85,8 @@ TEST_F(TransformTest, SiblingOrderAndPathLookup) {
     child.GetTransform().SetSiblingIndex(99);
     EXPECT_EQ(order(), (std::vector<std::string>{"Third", "Second", "Child"}));
 
-    EXPECT_EQ(&parent.GetTransform().Find("Second/Leaf")->GetGameObject(), &second.GetTransform().Child(0)->GetGameObject());
+    EXPECT_EQ(&parent.GetTransform().Find("Second/Leaf")->GetGameObject(),
+              &second.GetTransform().Child(0)->GetGameObject());
     EXPECT_EQ(parent.GetTransform().Find("."), &parent.GetTransform());
     EXPECT_EQ(parent.GetTransform().Find("Second/Missing"), nullptr);
     EXPECT_EQ(&second.GetTransform().Root(), &parent.GetTransform());

@@ -12,10 +12,10 @@ namespace engine {
 namespace {
 
 struct KnownMoment {
-  const char* utc;
-  std::int64_t unixSeconds;
-  std::int64_t ticks;
-  std::int64_t dayNumber;
+    const char* utc;
+    std::int64_t unixSeconds;
+    std::int64_t ticks;
+    std::int64_t dayNumber;
 };
 
 // Ticks and day numbers checked against an independent calendar implementation.
@@ -27,40 +27,40 @@ constexpr KnownMoment kKnownMoments[] = {
 };
 
 TEST(UtcTicksTest, ConvertsKnownMoments) {
-  for (const KnownMoment& moment : kKnownMoments) {
-    SCOPED_TRACE(moment.utc);
-    EXPECT_EQ(TicksFromUnixSeconds(moment.unixSeconds), moment.ticks);
-    EXPECT_EQ(UnixSecondsFromTicks(moment.ticks), moment.unixSeconds);
-    EXPECT_EQ(DayNumberFromTicks(moment.ticks), moment.dayNumber);
-  }
+    for (const KnownMoment& moment : kKnownMoments) {
+        SCOPED_TRACE(moment.utc);
+        EXPECT_EQ(TicksFromUnixSeconds(moment.unixSeconds), moment.ticks);
+        EXPECT_EQ(UnixSecondsFromTicks(moment.ticks), moment.unixSeconds);
+        EXPECT_EQ(DayNumberFromTicks(moment.ticks), moment.dayNumber);
+    }
 }
 
 TEST(UtcTicksTest, DayChangesExactlyAtMidnight) {
-  const std::int64_t midnight = TicksFromUnixSeconds(946684800);
-  EXPECT_EQ(DayNumberFromTicks(midnight - 1), DayNumberFromTicks(midnight) - 1);
-  EXPECT_EQ(DayNumberFromTicks(midnight + kTicksPerDay - 1), DayNumberFromTicks(midnight));
-  EXPECT_EQ(DayNumberFromTicks(0), 0);
+    const std::int64_t midnight = TicksFromUnixSeconds(946684800);
+    EXPECT_EQ(DayNumberFromTicks(midnight - 1), DayNumberFromTicks(midnight) - 1);
+    EXPECT_EQ(DayNumberFromTicks(midnight + kTicksPerDay - 1), DayNumberFromTicks(midnight));
+    EXPECT_EQ(DayNumberFromTicks(0), 0);
 }
 
 TEST(UtcTicksTest, PartialSecondsRoundTowardThePast) {
-  EXPECT_EQ(UnixSecondsFromTicks(kUnixEpochTicks + kTicksPerSecond - 1), 0);
-  EXPECT_EQ(UnixSecondsFromTicks(kUnixEpochTicks - 1), -1);
+    EXPECT_EQ(UnixSecondsFromTicks(kUnixEpochTicks + kTicksPerSecond - 1), 0);
+    EXPECT_EQ(UnixSecondsFromTicks(kUnixEpochTicks - 1), -1);
 }
 
 TEST(ClockTest, FixedClockShowsWhatItIsTold) {
-  FixedClock clock(TicksFromUnixSeconds(0));
-  clock.Advance(kTicksPerDay);
-  EXPECT_EQ(DayNumberFromTicks(clock.UtcNowTicks()), 719163);
-  clock.Set(42);
-  EXPECT_EQ(clock.UtcNowTicks(), 42);
+    FixedClock clock(TicksFromUnixSeconds(0));
+    clock.Advance(kTicksPerDay);
+    EXPECT_EQ(DayNumberFromTicks(clock.UtcNowTicks()), 719163);
+    clock.Set(42);
+    EXPECT_EQ(clock.UtcNowTicks(), 42);
 }
 
 TEST(ClockTest, SystemClockAgreesWithTheCLibrary) {
-  const std::int64_t before = std::time(nullptr);
-  const std::int64_t now = UnixSecondsFromTicks(SystemClock().UtcNowTicks());
-  const std::int64_t after = std::time(nullptr);
-  EXPECT_GE(now, before);
-  EXPECT_LE(now, after);
+    const std::int64_t before = std::time(nullptr);
+    const std::int64_t now = UnixSecondsFromTicks(SystemClock().UtcNowTicks());
+    const std::int64_t after = std::time(nullptr);
+    EXPECT_GE(now, before);
+    EXPECT_LE(now, after);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/content/ResourceStore.h"
 #include "engine/core/Engine.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Section.h"
@@ -147,6 +148,25 @@ TEST_F(GameWorldTest, RandomUpgradesAreThreeCardsInDrawOrder) {
     for (const auto& card : World().GetRandomUpgrades()) cards.push_back(card ? card->GetGameObject().GetName() : "<none>");
 
     EXPECT_EQ(cards, (std::vector<std::string>{"CardB", "CardA", "CardB"}));
+}
+
+// Every section is then the last of its round, so each placed section is a boss section.
+TEST_F(GameWorldTest, FewerThanOneSectionPerRoundIsReportedAndCountsAsOne) {
+    engine::Engine& engine = game.engine;
+    GameWorld& world = engine.CreateObject("Other World").AddComponent<GameWorld>();
+    world.moveRoot = engine.CreateObject("Other Level").GetTransform();
+    world.sectionsPerRound = 0;
+    world.activeSectionNumber = 2;
+    world.sectionPrefabSettings = {
+        {.maxRoundNumber = 1, .sectionPrefabs = {engine.Resources().FindTemplate<Section>("Round1Section")}}};
+    world.bossSectionPrefabs = {engine.Resources().FindTemplate<Section>("BossSection")};
+
+    world.Init();
+
+    EXPECT_EQ(NamesOf(world), (std::vector<std::string>{"BossSection", "BossSection"}));
+    EXPECT_EQ(world.TotalSpawnedRound(), 2);
+    EXPECT_TRUE(
+        game.capture->Contains("GameWorld: sectionsPerRound is 0, but a round needs at least 1 section; 1 is used."));
 }
 
 class RoundSceneTest : public RunFixture {

@@ -1,3 +1,5 @@
+#include "engine/content/ResourceStore.h"
+#include "engine/math/Quat.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "game/units/BulletAutoEnemyFollowing.h"
@@ -7,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace game::test {
 namespace {
@@ -214,35 +218,77 @@ TEST_F(BulletTest, CollisionWithSceneryDoesNothing) {
     EXPECT_EQ(UnitOf(bullet).WorldVelocity(), kUp);
 }
 
-// Through the physics step: a trigger bullet flies into a black enemy above it.
-TEST_F(BulletTest, FlyingTriggerBulletHitsAnEnemyThroughPhysics) {
-    BulletBase& bullet = NewBullet(Destroy, {0.0f, -2.0f});
-    bullet.GetComponent<engine::CircleCollider>()->SetTrigger(true);
-    bullet.SetBulletStats({.damage = 3});
+// Through the physics step: a solid bullet flying into a taker's trigger area
+// gets the plain rule and the warning, not its same-colour behaviour.
+TEST_F(BulletTest, BulletFlyingIntoATriggerTakerUsesTheBaseRuleAndWarns) {
+    BulletBase& bullet = NewBullet(Bounce, {0.0f, -2.0f});
+    bullet.SetBulletStats({.damage = 3, .sameColorBehaviour = Bounce});
     DamageTakerBase& enemy = NewTaker({0.0f, 0.0f}, Monster, Black);
+    enemy.GetComponent<engine::CircleCollider>()->SetTrigger(true);
     const engine::Ref<BulletBase> handle(bullet);
 
     RunFrames(20);
 
     EXPECT_EQ(enemy.Health(), 7);
     EXPECT_FALSE(handle);
-    EXPECT_TRUE(capture->Contains(kTriggerWarning));
+    EXPECT_EQ(capture->Messages(), std::vector<std::string>{kTriggerWarning});
 }
 
-// Through the physics step: a solid bouncing bullet meets a same-coloured enemy
-// straight above it and comes back down, facing down.
-TEST_F(BulletTest, SolidBouncingBulletComesBackOffASameColouredEnemy) {
-    BulletBase& bullet = NewBullet(Bounce, {0.0f, -2.0f});
-    DamageTakerBase& enemy = NewTaker({0.0f, 0.0f}, Monster, White);
+struct PhysicsCase {
+    const char* name;
+    EHitType enemyColour;
+    BulletModeSameColor mode;
+    int healthAfter;
+    bool bulletKept;
+    engine::Vec2 velocityAfter;
+};
 
-    RunFrames(20);
+void PrintTo(const PhysicsCase& c, std::ostream* out) { *out << c.name; }
 
-    const engine::Vec2 velocity = UnitOf(bullet).WorldVelocity();
-    EXPECT_NEAR(velocity.x, 0.0f, kTolerance);
-    EXPECT_NEAR(velocity.y, -10.0f, kTolerance);
-    ExpectUpAlong(bullet, {0.0f, -1.0f});
-    EXPECT_EQ(enemy.Health(), 10);
+class BulletPhysicsTest : public BulletTest, public ::testing::WithParamInterface<PhysicsCase> {
+public:
+    // The content's enemy, standing still: a solid circle that bullets hit, and a
+    // touch trigger on a layer that bullets do not meet.
+    DamageTakerBase* NewStandingEnemy(engine::Vec2 position, EHitType colour) {
+        const auto* prototype = engine.Resources().FindTemplate<DamageTakerBase>("Drifter");
+        if (!prototype) return nullptr;
+        DamageTakerBase& enemy = engine.Instantiate(*prototype, engine::ToVec3(position), engine::Quat::Identity());
+        enemy.GetComponent<UnitBase>()->Activated(false);
+        enemy.hitType = colour;
+        enemy.SetHealth(10);
+        return &enemy;
+    }
+};
+
+// The white bullet of damage 5 flies up at 10 per second into the enemy 2 above
+// it and has 0.8 s to get well past it.
+TEST_P(BulletPhysicsTest, SolidBulletMeetsTheEnemysSolidCircleThroughACollision) {
+    const PhysicsCase& c = GetParam();
+    BulletBase& bullet = NewBullet(c.mode, {0.0f, -2.0f});
+    DamageTakerBase* enemy = NewStandingEnemy({0.0f, 0.0f}, c.enemyColour);
+    ASSERT_NE(enemy, nullptr);
+    const engine::Ref<BulletBase> handle(bullet);
+
+    RunFrames(40);
+
+    EXPECT_EQ(enemy->Health(), c.healthAfter);
+    EXPECT_EQ(static_cast<bool>(handle), c.bulletKept);
+    if (c.bulletKept) {
+        const engine::Vec2 velocity = UnitOf(bullet).WorldVelocity();
+        EXPECT_NEAR(velocity.x, c.velocityAfter.x, kTolerance);
+        EXPECT_NEAR(velocity.y, c.velocityAfter.y, kTolerance);
+        ExpectUpAlong(bullet, engine::Normalized(c.velocityAfter));
+        EXPECT_GT(std::fabs(bullet.GetTransform().Position().y), 1.0f) << "the bullet has left the enemy behind";
+    }
+    EXPECT_TRUE(capture->Messages().empty()) << "no trigger contact: " << capture->Messages().front();
 }
+
+INSTANTIATE_TEST_SUITE_P(ColourAndMode, BulletPhysicsTest,
+                         ::testing::Values(PhysicsCase{"OtherColourIsDamaged", Black, Bounce, 5, false, {}},
+                                           PhysicsCase{"SameColourDestroy", White, Destroy, 10, false, {}},
+                                           PhysicsCase{"SameColourGoThrough", White, GoThrough, 10, true, kUp},
+                                           PhysicsCase{"SameColourBounce", White, Bounce, 10, true, kDown}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game::test

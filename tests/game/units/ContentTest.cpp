@@ -9,8 +9,8 @@
 namespace game::test {
 namespace {
 
-// Templates written as content: a homing bullet that a weapon fires and a
-// drifting black enemy off to its right.
+// Templates written as content: a solid homing bullet that a weapon fires and a
+// drifting black enemy off to its right, with its touch trigger on its own layer.
 class UnitsContentTest : public UnitsTest {};
 
 TEST_F(UnitsContentTest, TemplateDrifterFollowsItsCurves) {
@@ -49,6 +49,7 @@ TEST_F(UnitsContentTest, FiredHomingBulletTurnsTowardAndHitsTheEnemy) {
     RunFrames(60);
     EXPECT_FALSE(handle);
     EXPECT_EQ(enemy.Health(), 3);
+    EXPECT_TRUE(capture->Messages().empty()) << "the solid bullet hits the enemy's solid circle, not its touch trigger";
 }
 
 }  // namespace
