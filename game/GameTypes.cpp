@@ -1,12 +1,11 @@
 #include "game/GameTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/app/GameInstance.h"
 #include "game/core/BulletModeSameColor.h"
+#include "game/core/CameraController.h"
 #include "game/core/EHitType.h"
 #include "game/core/EUnitCamp.h"
-#include "game/core/UnitTag.h"
-#include "game/app/GameInstance.h"
-#include "game/core/CameraController.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GameWorld.h"
@@ -15,6 +14,7 @@
 #include "game/core/LoadingTrigger.h"
 #include "game/core/RoundSectionOptions.h"
 #include "game/core/Section.h"
+#include "game/core/UnitTag.h"
 #include "game/enemies/AutoBulletShoot.h"
 #include "game/enemies/Crystal.h"
 #include "game/enemies/ESpawnerType.h"
@@ -32,9 +32,6 @@
 #include "game/player/PlayerBulletSpawner.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/GameGui.h"
-#include "game/upgrades/OptionalPrefabGenerator.h"
-#include "game/upgrades/RandomPrefabGenerator.h"
-#include "game/upgrades/UpgradeObject.h"
 #include "game/units/AutoDestroyTimer.h"
 #include "game/units/AutoDestroyWhenOffScreen.h"
 #include "game/units/BulletAutoEnemyFollowing.h"
@@ -45,19 +42,24 @@
 #include "game/units/DestroyWhenOutOfView.h"
 #include "game/units/UnitBase.h"
 #include "game/units/UnitVelocityTurning.h"
+#include "game/upgrades/OptionalPrefabGenerator.h"
+#include "game/upgrades/RandomPrefabGenerator.h"
+#include "game/upgrades/UpgradeObject.h"
 
 namespace game {
 
 namespace {
 
 void RegisterSharedEnums(engine::TypeRegistry& types) {
-    types.RegisterEnum<EHitType>("EHitType", {{"White", EHitType::White}, {"Black", EHitType::Black}, {"Neural", EHitType::Neural}});
-    types.RegisterEnum<EUnitCamp>("EUnitCamp",
-                                  {{"Player", EUnitCamp::Player}, {"Monster", EUnitCamp::Monster}, {"Neutrality", EUnitCamp::Neutrality}});
+    types.RegisterEnum<EHitType>(
+        "EHitType", {{"White", EHitType::White}, {"Black", EHitType::Black}, {"Neural", EHitType::Neural}});
+    types.RegisterEnum<EUnitCamp>(
+        "EUnitCamp",
+        {{"Player", EUnitCamp::Player}, {"Monster", EUnitCamp::Monster}, {"Neutrality", EUnitCamp::Neutrality}});
     types.RegisterEnum<UnitTag>("UnitTag", {{"None", UnitTag::None}, {"TakeZeroDamage", UnitTag::TakeZeroDamage}});
     types.RegisterEnum<BulletModeSameColor>("BulletModeSameColor", {{"Destroy", BulletModeSameColor::Destroy},
-                                                                   {"GoThrough", BulletModeSameColor::GoThrough},
-                                                                   {"Bounce", BulletModeSameColor::Bounce}});
+                                                                    {"GoThrough", BulletModeSameColor::GoThrough},
+                                                                    {"Bounce", BulletModeSameColor::Bounce}});
 }
 
 void RegisterUnitTypes(engine::TypeRegistry& types) {
@@ -94,7 +96,8 @@ void RegisterRunCoreTypes(engine::TypeRegistry& types) {
 }
 
 void RegisterEnemyTypes(engine::TypeRegistry& types) {
-    types.RegisterEnum<ESpawnerType>("ESpawnerType", {{"RandomOne", ESpawnerType::RandomOne}, {"All", ESpawnerType::All}});
+    types.RegisterEnum<ESpawnerType>("ESpawnerType",
+                                     {{"RandomOne", ESpawnerType::RandomOne}, {"All", ESpawnerType::All}});
     types.Register<EnemyShootLevelDef>();
     types.Register<HealthUI>();
     types.Register<SimpleEnemy>();

@@ -24,7 +24,8 @@ float RunCameraHeight(const engine::Component& asker) {
 void CameraController::Init() {
     camera_ = GetComponent<engine::Camera>();
     if (!camera_) {
-        GetEngine().GetLog().Error("CameraController: its object '" + GetGameObject().GetName() + "' carries no Camera.");
+        GetEngine().GetLog().Error("CameraController: its object '" + GetGameObject().GetName() +
+                                   "' carries no Camera.");
         return;
     }
     camera_->SetOrthographicSize(RunCameraHeight(*this));
@@ -51,8 +52,9 @@ void CameraController::Reflect(engine::TypeBuilder<CameraController>& type) {
     type.Name("CameraController")
         .Base<engine::Behaviour>()
         .Property("Camera", [](const CameraController& self) { return engine::Ref<engine::Camera>(self.Camera()); })
-        .Property("flippingCameraView", [](const CameraController& self) { return self.FlippingCameraView(); },
-                  [](CameraController& self, bool upright) { self.SetFlippingCameraView(upright); });
+        .Property(
+            "flippingCameraView", [](const CameraController& self) { return self.FlippingCameraView(); },
+            [](CameraController& self, bool upright) { self.SetFlippingCameraView(upright); });
 }
 
 }  // namespace game

@@ -54,9 +54,15 @@ void GameApp::SpawnShip() {
     const engine::Vec3 camera = cameraController->GetTransform().Position();
     ship->GetTransform().SetPosition({camera.x, camera.y - kShipStartBelowCamera, 0});
     const engine::Ref<GameApp> self(this);
-    ship->died.Subscribe([self] { if (self) self->PlayerDie(); });
-    ship->revived.Subscribe([self] { if (self) self->PlayerRevived(); });
-    ship->damageTaken.Subscribe([self] { if (self) self->PlayerShipDamageTaken(); });
+    ship->died.Subscribe([self] {
+        if (self) self->PlayerDie();
+    });
+    ship->revived.Subscribe([self] {
+        if (self) self->PlayerRevived();
+    });
+    ship->damageTaken.Subscribe([self] {
+        if (self) self->PlayerShipDamageTaken();
+    });
 }
 
 void GameApp::PlayerShipDamageTaken() {

@@ -163,10 +163,12 @@ void GameWorld::Reflect(engine::TypeBuilder<GameWorld>& type) {
         .Field("backgroundPrefab", &GameWorld::backgroundPrefab)
         .Field("backgroundHeight", &GameWorld::backgroundHeight)
         .Field("backgroundCurrent", &GameWorld::backgroundCurrent)
-        .Property("Paused", [](const GameWorld& self) { return self.Paused(); },
-                  [](GameWorld& self, bool paused) { self.SetPaused(paused); })
-        .Property("IsMovingRoot", [](const GameWorld& self) { return self.IsMovingRoot(); },
-                  [](GameWorld& self, bool moving) { self.SetIsMovingRoot(moving); })
+        .Property(
+            "Paused", [](const GameWorld& self) { return self.Paused(); },
+            [](GameWorld& self, bool paused) { self.SetPaused(paused); })
+        .Property(
+            "IsMovingRoot", [](const GameWorld& self) { return self.IsMovingRoot(); },
+            [](GameWorld& self, bool moving) { self.SetIsMovingRoot(moving); })
         .Property("CurrentSection", [](const GameWorld& self) { return engine::Ref<Section>(self.CurrentSection()); })
         .Property("CurrentSectionNumber", [](const GameWorld& self) { return self.CurrentSectionNumber(); })
         .Property("CurrentRound", [](const GameWorld& self) { return self.CurrentRound(); })

@@ -15,11 +15,13 @@ EHitType ColorByWeight(engine::Random& random, float blackWeight, float whiteWei
 }  // namespace
 
 EHitType GameWorldNumerics::RandomColor(engine::Random& random) const {
-    return ColorByWeight(random, static_cast<float>(blackEnemyNumIncrease + 2), static_cast<float>(whiteEnemyNumIncrease + 2));
+    return ColorByWeight(random, static_cast<float>(blackEnemyNumIncrease + 2),
+                         static_cast<float>(whiteEnemyNumIncrease + 2));
 }
 
 EHitType GameWorldNumerics::GetTotalNumber(engine::Random& random) const {
-    return ColorByWeight(random, static_cast<float>(blackEnemyNumIncrease + 1), static_cast<float>(whiteEnemyNumIncrease + 1));
+    return ColorByWeight(random, static_cast<float>(blackEnemyNumIncrease + 1),
+                         static_cast<float>(whiteEnemyNumIncrease + 1));
 }
 
 void GameWorldNumerics::InverseHealth() { std::swap(blackEnemyHealth, whiteEnemyHealth); }

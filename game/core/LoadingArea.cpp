@@ -15,6 +15,8 @@ void LoadingArea::OnTriggerExit(engine::Collider& other) {
     if (auto* trigger = other.GetGameObject().GetComponent<LoadingTrigger>()) trigger->ExitTrigger();
 }
 
-void LoadingArea::Reflect(engine::TypeBuilder<LoadingArea>& type) { type.Name("LoadingArea").Base<engine::Behaviour>(); }
+void LoadingArea::Reflect(engine::TypeBuilder<LoadingArea>& type) {
+    type.Name("LoadingArea").Base<engine::Behaviour>();
+}
 
 }  // namespace game

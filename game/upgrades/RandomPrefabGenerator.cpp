@@ -4,8 +4,8 @@
 
 namespace game {
 
-std::vector<engine::Ref<engine::GameObject>> RandomPrefabGenerator::NextRandomN(int number, engine::Random& random,
-                                                                              const engine::TrackedObject* /*context*/) {
+std::vector<engine::Ref<engine::GameObject>> RandomPrefabGenerator::NextRandomN(
+    int number, engine::Random& random, const engine::TrackedObject* /*context*/) {
     std::vector<engine::Ref<engine::GameObject>> templates;
     for (int i = 0; i < number; ++i) templates.push_back(NextRandom(random, nullptr));
     return templates;

@@ -21,7 +21,8 @@ class RandomPrefabGenerator : public engine::Asset {
 public:
     virtual void Reset() = 0;
     // A template, or none for kinds that may draw nothing.
-    virtual engine::Ref<engine::GameObject> NextRandom(engine::Random& random, const engine::TrackedObject* context) = 0;
+    virtual engine::Ref<engine::GameObject> NextRandom(engine::Random& random,
+                                                       const engine::TrackedObject* context) = 0;
     // `number` draws in a row; the same template may come more than once.
     virtual std::vector<engine::Ref<engine::GameObject>> NextRandomN(int number, engine::Random& random,
                                                                      const engine::TrackedObject* context);

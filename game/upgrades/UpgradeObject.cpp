@@ -4,6 +4,8 @@
 
 namespace game {
 
-void UpgradeObject::Reflect(engine::TypeBuilder<UpgradeObject>& type) { type.Name("UpgradeObject").Base<engine::Behaviour>(); }
+void UpgradeObject::Reflect(engine::TypeBuilder<UpgradeObject>& type) {
+    type.Name("UpgradeObject").Base<engine::Behaviour>();
+}
 
 }  // namespace game

@@ -121,7 +121,8 @@ TEST_F(ShippedContentTest, ThirtySecondsOfPlayBringEnemiesThatShootAndFallToTheS
         }
         for (const engine::GameObject* bullet : RootsOnLayer("PlayerBullet")) {
             const UnitBase* unit = bullet->GetComponent<UnitBase>();
-            sawShipBulletFlyingUp = sawShipBulletFlyingUp || (unit && unit->bIsActivated && unit->WorldVelocity().y > 0);
+            sawShipBulletFlyingUp =
+                sawShipBulletFlyingUp || (unit && unit->bIsActivated && unit->WorldVelocity().y > 0);
         }
     }
 

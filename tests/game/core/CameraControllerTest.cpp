@@ -17,8 +17,8 @@ protected:
             bool inView;
         };
         const Case cases[] = {
-            {{2.8125f, 5}, true},   {{-2.8125f, -5}, true}, {{0, 0}, true},
-            {{2.82f, 0}, false},    {{0, 5.01f}, false},    {{-2.82f, 0}, false}, {{0, -5.01f}, false},
+            {{2.8125f, 5}, true}, {{-2.8125f, -5}, true}, {{0, 0}, true},       {{2.82f, 0}, false},
+            {{0, 5.01f}, false},  {{-2.82f, 0}, false},   {{0, -5.01f}, false},
         };
         for (const Case& c : cases) {
             EXPECT_EQ(Controller().IsInView(c.point), c.inView) << "(" << c.point.x << ", " << c.point.y << ")";

@@ -40,8 +40,8 @@ TEST(GameWorldNumericsTest, EnemiesTakeTheNumbersOfTheirColourAndNeuralCountsAsW
         int shootLevel;
     };
     const GameWorldNumerics numerics = DistinctColours();
-    for (const Case c : {Case{EHitType::Black, 1.5f, 3, 2}, Case{EHitType::White, 1.25f, 7, 1},
-                         Case{EHitType::Neural, 1.25f, 7, 1}}) {
+    for (const Case c :
+         {Case{EHitType::Black, 1.5f, 3, 2}, Case{EHitType::White, 1.25f, 7, 1}, Case{EHitType::Neural, 1.25f, 7, 1}}) {
         EnemyDouble enemy(c.colour);
         numerics.SetEnemyStats(enemy);
         EXPECT_FLOAT_EQ(enemy.speedScale, c.speedScale) << static_cast<int>(c.colour);
@@ -79,10 +79,8 @@ TEST(GameWorldNumericsTest, ColourDrawsAreWeightedByTheNumberIncreases) {
         double blackShare;
     };
     const Case cases[] = {
-        {&GameWorldNumerics::RandomColor, 0, 0, 0.5},
-        {&GameWorldNumerics::RandomColor, 2, 0, 4.0 / 6},
-        {&GameWorldNumerics::RandomColor, 0, 2, 2.0 / 6},
-        {&GameWorldNumerics::GetTotalNumber, 0, 0, 0.5},
+        {&GameWorldNumerics::RandomColor, 0, 0, 0.5},        {&GameWorldNumerics::RandomColor, 2, 0, 4.0 / 6},
+        {&GameWorldNumerics::RandomColor, 0, 2, 2.0 / 6},    {&GameWorldNumerics::GetTotalNumber, 0, 0, 0.5},
         {&GameWorldNumerics::GetTotalNumber, 2, 0, 3.0 / 4},
     };
     for (const Case& c : cases) {

@@ -14,7 +14,8 @@ namespace {
 
 std::vector<std::string> NamesOf(const GameWorld& world) {
     std::vector<std::string> names;
-    for (const auto& section : world.ActiveSections()) names.push_back(section ? section->GetGameObject().GetName() : "<none>");
+    for (const auto& section : world.ActiveSections())
+        names.push_back(section ? section->GetGameObject().GetName() : "<none>");
     return names;
 }
 
@@ -145,7 +146,8 @@ TEST_F(GameWorldTest, InitResetsEveryListedGenerator) {
 
 TEST_F(GameWorldTest, RandomUpgradesAreThreeCardsInDrawOrder) {
     std::vector<std::string> cards;
-    for (const auto& card : World().GetRandomUpgrades()) cards.push_back(card ? card->GetGameObject().GetName() : "<none>");
+    for (const auto& card : World().GetRandomUpgrades())
+        cards.push_back(card ? card->GetGameObject().GetName() : "<none>");
 
     EXPECT_EQ(cards, (std::vector<std::string>{"CardB", "CardA", "CardB"}));
 }
@@ -178,9 +180,9 @@ protected:
 // normal ones come from the first options whose last round is not yet past, or
 // from the last options once every entry is past.
 TEST_F(RoundSceneTest, SectionTemplatesFollowTheRoundOfEachPlacedSection) {
-    EXPECT_EQ(NamesOf(World()), (std::vector<std::string>{"SectionA", "SectionA", "RoundBoss", "SectionB", "SectionB",
-                                                          "RoundBoss", "SectionB", "SectionB", "RoundBoss", "SectionB",
-                                                          "SectionB"}));
+    EXPECT_EQ(NamesOf(World()),
+              (std::vector<std::string>{"SectionA", "SectionA", "RoundBoss", "SectionB", "SectionB", "RoundBoss",
+                                        "SectionB", "SectionB", "RoundBoss", "SectionB", "SectionB"}));
     EXPECT_EQ(World().TotalSpawnedRound(), 4);
 }
 

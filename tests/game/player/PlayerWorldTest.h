@@ -56,8 +56,7 @@ public:
     // Names of the clips asked for since the last call, in order.
     std::vector<std::string> TakeSounds() {
         std::vector<std::string> names;
-        for (const engine::AudioEvent& event : engine.Audio().Drain())
-            names.push_back(event.clip->GetName());
+        for (const engine::AudioEvent& event : engine.Audio().Drain()) names.push_back(event.clip->GetName());
         return names;
     }
 
