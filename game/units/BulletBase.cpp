@@ -49,11 +49,13 @@ void BulletBase::HandleBulletHitSameColor(const engine::Collision& collision) {
     }
 }
 
-// The normal's sign does not matter for a reflection.
+// The normal's sign does not matter for a reflection. A report without contact
+// points still carries the contact's normal; an unused contact slot holds none.
 void BulletBase::Bounce(const engine::Collision& collision) {
     auto* unit = GetComponent<UnitBase>();
     if (!unit) return;
-    const engine::Vec2 reflected = engine::Reflect(unit->UnitMoveSpeedScale, collision.contacts[0].normal);
+    const engine::Vec2 normal = collision.contactCount > 0 ? collision.contacts[0].normal : collision.normal;
+    const engine::Vec2 reflected = engine::Reflect(unit->UnitMoveSpeedScale, normal);
     unit->SetWorldVelocity(reflected);
     unit->SetForward(engine::Normalized(reflected));
 }

@@ -191,6 +191,27 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, BulletBounceTest,
                                            BounceCase{"VerticalWallOtherSide", {6, 8}, {-1, 0}, {-6, 8}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The first contact point's normal decides; a report without points falls back
+// on the contact's own normal instead of an unused, zero slot.
+TEST_F(BulletTest, BounceReadsTheFirstContactPointOrElseTheContactNormal) {
+    BulletBase& withPoints = NewBullet(Bounce);
+    BulletBase& withoutPoints = NewBullet(Bounce);
+    DamageTakerBase& wall = NewTaker(kOutOfReach, Monster, White);
+    engine::Collision twoPoints = CollisionWith(wall, {0.0f, -1.0f});
+    twoPoints.normal = {1.0f, 0.0f};
+    twoPoints.contacts[1].normal = {1.0f, 0.0f};
+    twoPoints.contactCount = 2;
+    engine::Collision noPoints = CollisionWith(wall, {0.0f, -1.0f});
+    noPoints.contacts[0].normal = {};
+    noPoints.contactCount = 0;
+
+    withPoints.OnCollisionEnter(twoPoints);
+    withoutPoints.OnCollisionEnter(noPoints);
+
+    EXPECT_EQ(UnitOf(withPoints).WorldVelocity(), kDown);
+    EXPECT_EQ(UnitOf(withoutPoints).WorldVelocity(), kDown);
+}
+
 TEST_F(BulletTest, TriggerContactUsesTheBaseRuleAndWarns) {
     BulletBase& bounceOnSameColour = NewBullet(Bounce);
     DamageTakerBase& white = NewTaker(kOutOfReach, Monster, White);
