@@ -1,6 +1,7 @@
 #include "game/units/AutoTargetFollowingBase.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -20,7 +21,7 @@ constexpr std::size_t kInitialSearchCapacity = 16;
 void AutoTargetFollowingBase::OnCreate() {
     turning = GetComponent<UnitVelocityTurning>();
     thisRigidBody = GetComponent<engine::Rigidbody>();
-    contactFilter = filter.Resolve(GetEngine().Settings(), GetEngine().GetLog());
+    contactFilter = filter.Resolve(GetEngine().Settings(), GetEngine().GetLog(), GetGameObject().GetName());
 }
 
 void AutoTargetFollowingBase::OnUpdate() {

@@ -6,7 +6,8 @@
 
 namespace game {
 
-engine::ContactFilter ContactFilterSettings::Resolve(const engine::ProjectSettings& settings, engine::Log& log) const {
+engine::ContactFilter ContactFilterSettings::Resolve(const engine::ProjectSettings& settings, engine::Log& log,
+                                                     std::string_view owner) const {
     engine::ContactFilter filter;
     filter.useTriggers = useTriggers;
     if (layers.empty()) return filter;
@@ -14,7 +15,8 @@ engine::ContactFilter ContactFilterSettings::Resolve(const engine::ProjectSettin
     for (const std::string& name : layers) {
         const std::optional<int> index = settings.LayerIndex(name);
         if (!index) {
-            log.Error("Contact filter names the unknown layer '" + name + "'; it is left out.");
+            log.Error("'" + std::string(owner) + "': the contact filter names the unknown layer '" + name +
+                      "'; it is left out.");
             continue;
         }
         filter.layerMask |= std::uint32_t{1} << *index;

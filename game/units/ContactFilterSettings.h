@@ -3,6 +3,7 @@
 #include "engine/physics/ContactFilter.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -22,8 +23,9 @@ struct ContactFilterSettings {
     std::vector<std::string> layers;
     bool useTriggers = true;
 
-    // An unknown layer name is reported and left out of the mask.
-    engine::ContactFilter Resolve(const engine::ProjectSettings& settings, engine::Log& log) const;
+    // An unknown layer name is reported, naming the owner's object, and left out of the mask.
+    engine::ContactFilter Resolve(const engine::ProjectSettings& settings, engine::Log& log,
+                                  std::string_view owner) const;
 
     static void Reflect(engine::TypeBuilder<ContactFilterSettings>& type);
 };

@@ -188,13 +188,23 @@ TEST_F(HomingTest, NeverTargetsItsOwnRigidBody) {
 
 TEST_F(HomingTest, FilterNamesTheLayersToSearch) {
     ContactFilterSettings settings{.layers = {"Enemy", "Nowhere"}, .useTriggers = false};
-    const engine::ContactFilter filter = settings.Resolve(engine.Settings(), engine.GetLog());
+    const engine::ContactFilter filter = settings.Resolve(engine.Settings(), engine.GetLog(), "Bullet");
     EXPECT_EQ(filter.layerMask, 1u << Layer("Enemy"));
     EXPECT_FALSE(filter.useTriggers);
-    EXPECT_EQ(capture->Messages(),
-              std::vector<std::string>{"Contact filter names the unknown layer 'Nowhere'; it is left out."});
 
-    const engine::ContactFilter everything = ContactFilterSettings{}.Resolve(engine.Settings(), engine.GetLog());
+    // Resolved when the homing is created, so the report names the object that carries it.
+    engine::GameObject& seeker = NewObject("Seeker");
+    seeker.SetActive(false);
+    seeker.AddComponent<UnitBase>();
+    seeker.AddComponent<UnitVelocityTurning>();
+    seeker.AddComponent<AutoTargetFollowingBase>().filter = settings;
+    seeker.SetActive(true);
+    EXPECT_EQ(
+        capture->Messages(),
+        (std::vector<std::string>{"'Bullet': the contact filter names the unknown layer 'Nowhere'; it is left out.",
+                                  "'Seeker': the contact filter names the unknown layer 'Nowhere'; it is left out."}));
+
+    const engine::ContactFilter everything = ContactFilterSettings{}.Resolve(engine.Settings(), engine.GetLog(), "");
     EXPECT_EQ(everything.layerMask, ~std::uint32_t{0});
     EXPECT_TRUE(everything.useTriggers);
 }
