@@ -58,6 +58,27 @@ TEST_F(GameWorldTest, LeavingTheInitialSectionDestroysItAndStacksSectionFourOnTh
     EXPECT_EQ(World().TotalSpawnedRound(), 2);
 }
 
+// The world's listener comes before any added later, so a later one sees the
+// exit report's own work: the section is off the list and its replacement placed.
+TEST_F(GameWorldTest, TheExitReportRemovesTheSectionAndPlacesItsReplacement) {
+    App().settings->globalSpeed = 10;
+    Section& start = *World().ActiveSections()[0];
+    std::vector<std::string> liveWhenLeft;
+    int placedWhenLeft = 0;
+    bool destroyRequested = false;
+    start.exited.AddListener([&] {
+        liveWhenLeft = NamesOf(World());
+        placedWhenLeft = World().TotalSectionCount();
+        destroyRequested = start.GetGameObject().IsBeingDestroyed();
+    });
+
+    for (int frame = 0; frame < 100 && placedWhenLeft == 0; ++frame) game.RunFrames(1);
+
+    EXPECT_EQ(liveWhenLeft, (std::vector<std::string>{"Round1Section", "BossSection", "LaterSection"}));
+    EXPECT_EQ(placedWhenLeft, 4);
+    EXPECT_TRUE(destroyRequested);
+}
+
 TEST_F(GameWorldTest, CallsSetInDataRunWhenTheLoadingAreaReportsTheSection) {
     const CountingGui& gui = *game.Find<CountingGui>("Gui");
     ASSERT_EQ(gui.refreshCount, 0);
