@@ -1,5 +1,6 @@
 #include "engine/content/ResourceStore.h"
 #include "engine/core/Engine.h"
+#include "game/core/CameraController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Section.h"
 #include "game/player/PlayerAirplane.h"
@@ -156,6 +157,19 @@ TEST_F(GameWorldTest, ABackgroundTileIsAddedOnceTheTopTileNoLongerReachesFiveAbo
     game.RunFrames(1);
     EXPECT_FALSE(first) << "the tile the scene started with goes when the second new tile comes";
     EXPECT_EQ(tiles.ChildCount(), 2u);
+    EXPECT_NEAR(World().backgroundCurrent->Position().y, 19.9f, 1e-4);
+}
+
+// A flipped view has a negative size but shows the same rectangle, so the tiles
+// must still reach five above its top edge, not only its centre.
+TEST_F(GameWorldTest, AFlippedViewNeedsTheSameBackground) {
+    App().settings->globalSpeed = 0;
+    App().cameraController->SetFlippingCameraView(false);
+
+    Level().SetLocalPosition({0, -0.1f, 0});
+    game.RunFrames(1);
+
+    EXPECT_EQ(World().backgroundRoot->ChildCount(), 2u);
     EXPECT_NEAR(World().backgroundCurrent->Position().y, 19.9f, 1e-4);
 }
 
