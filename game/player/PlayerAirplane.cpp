@@ -8,9 +8,8 @@
 #include "engine/math/MathUtil.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "game/core/CameraController.h"
-#include "game/core/GameApp.h"
 #include "game/player/PlayerBulletSpawner.h"
+#include "game/player/RunCamera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,11 +183,6 @@ void PlayerAirplane::Revive(int healthToAdd) {
     Health += healthToAdd;
     StartInvincible(invincibleDuration);
     revived.Raise();
-}
-
-engine::Camera* PlayerAirplane::RunCamera() {
-    if (!GameApp::instance || !GameApp::instance->cameraController) return nullptr;
-    return GameApp::instance->cameraController->Camera();
 }
 
 void PlayerAirplane::SetColliderEnabled(bool enabled) {

@@ -13,7 +13,6 @@
 
 namespace engine {
 class AudioClip;
-class Camera;
 class GameObject;
 template <class T>
 class TypeBuilder;
@@ -109,7 +108,6 @@ private:
     template <class Visit>
     void ForEachWeapon(Visit visit);
     void ReportTemplateProblems();
-    static engine::Camera* RunCamera();
 
     game::PlayerStats playerStats_;
     float shootTimer_ = 0;
