@@ -1,9 +1,12 @@
 #include "game/player/PlayerBulletSpawner.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/math/MathConstants.h"
 #include "game/units/BulletBase.h"
 #include "game/units/UnitBase.h"
 #include "tests/game/player/PlayerWorldTest.h"
+
+#include <cmath>
 
 namespace game::test {
 namespace {
@@ -78,6 +81,20 @@ INSTANTIATE_TEST_SUITE_P(Angles, BulletAngleTest,
                          ::testing::Values(AngleCase{0, 0, {0, 10}}, AngleCase{0, 90, {-10, 0}},
                                            AngleCase{0, -30, {5, 8.660254f}}, AngleCase{180, 0, {0, -10}},
                                            AngleCase{180, 90, {10, 0}}));
+
+// The ship's front weapon at (0, 7.5) with its second pattern: two bullets 15 degrees apart from the middle.
+TEST_F(PlayerBulletSpawnerTest, ASpreadLevelFiresItsPosesInOrderFromTheShipsWeapon) {
+    Front().SetSpawnModeLevel(1);
+    Front().SpawnBullet();
+    const auto bullets = Bullets();
+    ASSERT_EQ(bullets.size(), 2u);
+    const float sideways = 10 * std::sin(engine::kDegToRad * 15);
+    const float ahead = 10 * std::cos(engine::kDegToRad * 15);
+    ExpectNear(engine::XY(bullets[0]->GetTransform().Position()), {-0.2f, 7.5f});
+    ExpectNear(Velocity(*bullets[0]), {-sideways, ahead});
+    ExpectNear(engine::XY(bullets[1]->GetTransform().Position()), {0.2f, 7.5f});
+    ExpectNear(Velocity(*bullets[1]), {sideways, ahead});
+}
 
 TEST_F(PlayerBulletSpawnerTest, TheSpawnPointFollowsTheWeaponsPlacementRotationAndScale) {
     engine::Transform& transform = gun.GetTransform();
