@@ -250,8 +250,11 @@ TEST_F(PlayerAirplaneTest, AHitBlinksTheShipInvincibleThenRestoresIt) {
     Ship().flashInterval = 0.25f;
     Ship().invincibleDuration = 1;
     Start(0.125);
+    int hits = 0;
+    Ship().damageTaken.Subscribe([&] { ++hits; });
     Ship().TakeDamage(1);
     EXPECT_EQ(Ship().Health, 3);
+    EXPECT_EQ(hits, 1);
     EXPECT_EQ(TakeSounds(), std::vector<std::string>{"TestHitClip"});
     EXPECT_FALSE(VisualShown());
     EXPECT_FALSE(ColliderEnabled());
@@ -263,12 +266,18 @@ TEST_F(PlayerAirplaneTest, AHitBlinksTheShipInvincibleThenRestoresIt) {
         Ship().TakeDamage(1);
     }
     EXPECT_EQ(Ship().Health, 3) << "hits while invincible are ignored";
+    EXPECT_EQ(hits, 1) << "silently";
+    const auto sounds = TakeSounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "TestHitClip"), 0);
     Frames(1, 0.125);
+    TakeSounds();
     EXPECT_FALSE(Ship().IsInvincible());
     EXPECT_TRUE(VisualShown());
     EXPECT_TRUE(ColliderEnabled());
     Ship().TakeDamage(0);
     EXPECT_TRUE(Ship().IsInvincible()) << "a hit of 0 still counts";
+    EXPECT_EQ(hits, 2);
+    EXPECT_EQ(TakeSounds(), std::vector<std::string>{"TestHitClip"});
 }
 
 TEST_F(PlayerAirplaneTest, RestartingInvincibilityBeginsAgainFromHidden) {
