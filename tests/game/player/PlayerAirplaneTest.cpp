@@ -326,16 +326,23 @@ TEST_F(PlayerAirplaneTest, AFatalHitReportsTheHitThenTheDeathAndDeactivatesTheSh
 TEST_F(PlayerAirplaneTest, ReviveAddsToTheHealthLeftAtDeath) {
     Ship().invincibleDuration = 0.5f;
     Start(0.125);
+    Ship().ShootRateLevel = 1;
+    Ship().SetWeaponColor(EHitType::Black);
     Ship().Health = 1;
     Ship().TakeDamage(3);
     EXPECT_EQ(Ship().Health, -2);
     int revivals = 0;
-    Ship().revived.Subscribe([&] { ++revivals; });
+    Ship().revived.Subscribe([&] {
+        ++revivals;
+        EXPECT_EQ(Ship().Health, 0) << "raised after the revive";
+        EXPECT_TRUE(Ship().GetGameObject().IsActiveSelf());
+        EXPECT_TRUE(Ship().IsInvincible());
+    });
     Ship().Revive(2);
     EXPECT_EQ(revivals, 1);
-    EXPECT_EQ(Ship().Health, 0);
-    EXPECT_TRUE(Ship().GetGameObject().IsActiveSelf());
-    EXPECT_TRUE(Ship().IsInvincible());
+    EXPECT_EQ(Ship().HitType(), EHitType::Black) << "colour and upgrades stay as they were";
+    EXPECT_TRUE(ShipPart("Visual/Black").IsActiveSelf());
+    EXPECT_EQ(Ship().ShootRateLevel, 1);
     EXPECT_TRUE(World().IsMovingRoot());
     Ship().TakeDamage(1);
     EXPECT_EQ(Ship().Health, 0) << "the revive's invincibility";
