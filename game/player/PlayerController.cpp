@@ -12,9 +12,9 @@ namespace game {
 
 void PlayerController::OnCreate() {
     airPlaneRef_ = GetComponent<PlayerAirplane>();
-    changeWeapon_ = FindAction(changeWeaponAction);
-    startMoveTo_ = FindAction(startMoveToAction);
-    moveDelta_ = FindAction(moveDeltaAction);
+    changeWeapon_ = FindAction(changeWeaponAction, engine::InputActionType::Button);
+    startMoveTo_ = FindAction(startMoveToAction, engine::InputActionType::Value);
+    moveDelta_ = FindAction(moveDeltaAction, engine::InputActionType::PointerDelta);
 }
 
 // The move action is only polled, so it needs no handler.
@@ -63,11 +63,20 @@ bool PlayerController::IsIgnoringInput() const {
     return run && run->world && run->world->Paused();
 }
 
-engine::InputAction* PlayerController::FindAction(const std::string& name) const {
+// An action of another kind would break what its handler relies on (a switch on
+// every pointer movement, say), so it is reported and left unused.
+engine::InputAction* PlayerController::FindAction(const std::string& name, engine::InputActionType kind) const {
+    const std::string owner = "PlayerController of '" + GetGameObject().GetName() + "': ";
     engine::InputAction* action = GetEngine().Input().Find(name);
     if (!action) {
-        GetEngine().GetLog().Error("PlayerController of '" + GetGameObject().GetName() +
-                                   "': there is no input action '" + name + "'.");
+        GetEngine().GetLog().Error(owner + "there is no input action '" + name + "'.");
+        return nullptr;
+    }
+    if (action->Type() != kind) {
+        GetEngine().GetLog().Error(owner + "the input action '" + name + "' is of type '" +
+                                   std::string(engine::InputActionTypeName(action->Type())) + "', expected '" +
+                                   std::string(engine::InputActionTypeName(kind)) + "'.");
+        return nullptr;
     }
     return action;
 }

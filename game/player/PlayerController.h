@@ -7,6 +7,7 @@
 
 namespace engine {
 class InputAction;
+enum class InputActionType;
 template <class T>
 class TypeBuilder;
 }  // namespace engine
@@ -41,7 +42,7 @@ public:
 private:
     void ActionChangeWeaponPerformed(const engine::InputAction& action);
     void ActionMoveDeltaPerformed(const engine::InputAction& action);
-    engine::InputAction* FindAction(const std::string& name) const;
+    engine::InputAction* FindAction(const std::string& name, engine::InputActionType kind) const;
     void SetActionsEnabled(bool enabled);
     bool IsIgnoringInput() const;
 

@@ -111,5 +111,19 @@ TEST_F(PlayerControllerTest, AMissingActionIsReportedAndTheOthersStillWork) {
     EXPECT_EQ(Ship().HitType(), EHitType::Black) << "the ship's own controller still switches";
 }
 
+// A second controller on the ship that would switch the colour on every pointer movement.
+TEST_F(PlayerControllerTest, AnActionOfTheWrongKindIsReportedAndLeftUnused) {
+    engine::GameObject& ship = Ship().GetGameObject();
+    ship.SetActive(false);
+    ship.AddComponent<PlayerController>().changeWeaponAction = "MoveDelta";
+    ship.SetActive(true);
+    EXPECT_TRUE(capture->Contains("the input action 'MoveDelta' is of type 'pointerDelta', expected 'button'"));
+    Frames(1);
+    HoldTouch();
+    Drag({100, 0});
+    EXPECT_GT(ShipPosition().x, 0);
+    EXPECT_EQ(Ship().HitType(), EHitType::White) << "moving the pointer switches nothing";
+}
+
 }  // namespace
 }  // namespace game::test
