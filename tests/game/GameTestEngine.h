@@ -38,6 +38,9 @@ public:
         }
     }
 
+    // The game's own content directory sits two levels above the test fixtures.
+    void LoadShippedContent() { LoadFixture("../../content"); }
+
     // Opens a scene of the loaded fixture at once, running its creation steps.
     void OpenScene(const std::string& scene) { engine.LoadSceneNow(scene); }
 

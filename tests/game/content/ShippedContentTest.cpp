@@ -18,8 +18,6 @@
 namespace game::test {
 namespace {
 
-// The game's own content directory sits two levels above the test fixtures.
-constexpr const char* kShippedContent = "../../content";
 constexpr double kDisplayFrame = 1.0 / 60;
 constexpr int kThirtySeconds = 30 * 60;
 
@@ -34,7 +32,7 @@ std::vector<std::string> ErrorsIn(const engine::LogCapture& capture) {
 class ShippedContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game.LoadFixture(kShippedContent);
+        game.LoadShippedContent();
         ASSERT_FALSE(HasFailure()) << "the shipped content must load without errors";
         game.OpenScene(game.engine.Settings().firstScene);
         ASSERT_NE(GameApp::instance.Get(), nullptr);

@@ -8,14 +8,11 @@
 namespace game::test {
 namespace {
 
-// The game's own content directory sits two levels above the test fixtures.
-constexpr const char* kShippedContent = "../../content";
-
 // The shipped game scene with its ship, steered through the bindings that the game ships with.
 class ShippedBindingsTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        game.LoadFixture(kShippedContent);
+        game.LoadShippedContent();
         ASSERT_FALSE(HasFailure()) << "the shipped content must load without errors";
         game.OpenScene(game.engine.Settings().firstScene);
         ASSERT_NE(GameApp::instance.Get(), nullptr);
