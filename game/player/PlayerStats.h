@@ -32,7 +32,7 @@ public:
     // Every level gained by one call is measured against the threshold of the
     // level held before it.
     void AddExperience(int rawExpToAdd);
-    // Applies the chosen card; nothing checks that a level is pending.
+    // Counts the pending level as resolved by the chosen card; nothing checks that one is pending.
     void ResolveLevel(UpgradeObject& upgrade);
     void OnBossDestroyed();
     void SetAntiMatterCount(int count);
