@@ -187,6 +187,23 @@ TEST_F(MonsterSpawnerTest, WithoutOverrideTheTemplatesCurvesAndScaleStay) {
     EXPECT_EQ(enemies[0]->SpeedScale(), 1.25f);
 }
 
+TEST_F(MonsterSpawnerTest, APausedWorldHoldsTheWaitsWhereTheyWere) {
+    MonsterSpawner& spawner = NewSpawner();
+    spawner.delay = 1;
+    spawner.StartSpawn();
+    Frames(1, kQuarter);
+
+    World().SetPaused(true);
+    Seconds(5);
+    EXPECT_EQ(EnemyCount(), 0u);
+
+    World().SetPaused(false);
+    Frames(2, kQuarter);
+    EXPECT_EQ(EnemyCount(), 0u);
+    Frames(1, kQuarter);
+    EXPECT_EQ(EnemyCount(), 1u) << "the delay goes on with the three quarters it had left";
+}
+
 TEST_F(MonsterSpawnerTest, ARoutineStillRunningEndsWithItsSpawner) {
     MonsterSpawner& spawner = NewSpawner();
     spawner.delay = 1;

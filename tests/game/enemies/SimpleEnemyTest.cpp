@@ -172,14 +172,21 @@ TEST_F(SimpleEnemyTest, TheBodyHurtsOnlyTheShip) {
     EXPECT_EQ(enemy.GetDamage(), 1);
 }
 
-class BodyContactTest : public SimpleEnemyTest, public ::testing::WithParamInterface<bool> {};
+struct BodyContactCase {
+    const char* name;
+    bool selfDestroy;
+    bool shipInvincible;
+};
+
+class BodyContactTest : public SimpleEnemyTest, public ::testing::WithParamInterface<BodyContactCase> {};
 
 TEST_P(BodyContactTest, TouchingTheShipCostsItOneHitAndMayRemoveTheEnemyWithoutPay) {
-    const bool selfDestroy = GetParam();
+    const BodyContactCase& c = GetParam();
     int shipHits = 0;
     Ship().damageTaken.Subscribe([&] { ++shipHits; });
+    if (c.shipInvincible) Ship().StartInvincible(10);
     SimpleEnemy& enemy = NewEnemy("Grunt", engine::XY(Ship().GetTransform().Position()));
-    enemy.selfDestroyWhenHitPlayer = selfDestroy;
+    enemy.selfDestroyWhenHitPlayer = c.selfDestroy;
     enemy.SwitchColor(Ship().HitType());
     const engine::Ref<engine::GameObject> object(enemy.GetGameObject());
     int deaths = 0;
@@ -187,15 +194,20 @@ TEST_P(BodyContactTest, TouchingTheShipCostsItOneHitAndMayRemoveTheEnemyWithoutP
 
     Frames(2);
 
-    EXPECT_EQ(shipHits, 1) << "whatever the colours";
-    EXPECT_EQ(static_cast<bool>(object), !selfDestroy);
+    EXPECT_EQ(shipHits, c.shipInvincible ? 0 : 1) << "whatever the colours";
+    // An invincible ship has its collider switched off, so there is no contact at all.
+    EXPECT_EQ(static_cast<bool>(object), !c.selfDestroy || c.shipInvincible);
     EXPECT_EQ(deaths, 0);
     EXPECT_EQ(Stats().ExperienceThisLevel(), 0);
     EXPECT_EQ(Stats().DestroyedEnemies(), 0);
     EXPECT_TRUE(Live("WhiteBurst").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(SelfDestroy, BodyContactTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Cases, BodyContactTest,
+                         ::testing::Values(BodyContactCase{"Stays", false, false},
+                                           BodyContactCase{"SelfDestroys", true, false},
+                                           BodyContactCase{"NoContactWithAnInvincibleShip", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SimpleEnemyTest, ACrystalAlsoPaysAntiMatter) {
     SimpleEnemy& crystal = NewEnemy("GruntCrystal");

@@ -62,6 +62,20 @@ TEST_F(SystematicMonsterSpawnerTest, BothTimersComeEveryTwentyToFortySecondsAtTh
     }
 }
 
+TEST_F(SystematicMonsterSpawnerTest, BothTimersStandStillWhileTheWorldIsPaused) {
+    auto& spawner = Engine().CreateObject("Second").AddComponent<SystematicMonsterSpawner>();
+    const float groupTime = spawner.randomTime;
+    const float singleTime = spawner.currentTime;
+
+    World().SetPaused(true);
+    Seconds(60);
+
+    EXPECT_EQ(spawner.randomTime, groupTime);
+    EXPECT_EQ(spawner.currentTime, singleTime);
+    EXPECT_TRUE(Live("SpawnerGroup").empty());
+    EXPECT_TRUE(LiveEnemies().empty());
+}
+
 TEST_F(SystematicMonsterSpawnerTest, RatesOfZeroNeverSpawn) {
     EXPECT_EQ(Systematic().randomTime, std::numeric_limits<float>::infinity());
     EXPECT_EQ(Systematic().currentTime, std::numeric_limits<float>::infinity());
