@@ -103,6 +103,22 @@ TEST_F(SimpleEnemyTest, TheDieEffectIsTheWhiteOneOnlyForAWhiteEnemy) {
     }
 }
 
+TEST_F(SimpleEnemyTest, AMissingDieEffectIsReportedAndTheDeathStillPays) {
+    SimpleEnemy& enemy = NewEnemy();
+    enemy.dieEffectBlack = nullptr;
+    enemy.SwitchColor(EHitType::Black);
+    const engine::Ref<engine::GameObject> object(enemy.GetGameObject());
+    Frames(1);
+
+    enemy.DamageTaker()->TakeDamage(1);
+    Frames(1);
+
+    EXPECT_FALSE(object);
+    EXPECT_EQ(Stats().DestroyedEnemies(), 1);
+    EXPECT_TRUE(Live("WhiteBurst").empty());
+    EXPECT_TRUE(game.capture->Contains("SimpleEnemy: 'Grunt' has no die effect for its colour."));
+}
+
 TEST_F(SimpleEnemyTest, HealthFromTheBaseRoundsHalvesToEven) {
     const struct {
         float multiplier;
