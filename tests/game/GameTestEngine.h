@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/LogCapture.h"
 #include "game/GameTypes.h"
+#include "game/core/GameApp.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,17 @@ public:
 
     // The game's own content directory sits two levels above the test fixtures.
     void LoadShippedContent() { LoadFixture("../../content"); }
+
+    // Loads the shipped content and opens its first scene; false (with the failures added) when
+    // the content is broken or the scene has no run root.
+    bool OpenShippedGame() {
+        LoadShippedContent();
+        if (::testing::Test::HasFailure()) return false;
+        OpenScene(engine.Settings().firstScene);
+        if (GameApp::instance.Get() != nullptr) return true;
+        ADD_FAILURE() << "the first scene of the shipped content has no run root";
+        return false;
+    }
 
     // Opens a scene of the loaded fixture at once, running its creation steps.
     void OpenScene(const std::string& scene) { engine.LoadSceneNow(scene); }

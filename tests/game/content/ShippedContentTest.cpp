@@ -31,12 +31,7 @@ std::vector<std::string> ErrorsIn(const engine::LogCapture& capture) {
 
 class ShippedContentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        game.LoadShippedContent();
-        ASSERT_FALSE(HasFailure()) << "the shipped content must load without errors";
-        game.OpenScene(game.engine.Settings().firstScene);
-        ASSERT_NE(GameApp::instance.Get(), nullptr);
-    }
+    void SetUp() override { ASSERT_TRUE(game.OpenShippedGame()); }
 
     GameApp& App() { return *GameApp::instance; }
     GameWorld& World() { return *App().world; }

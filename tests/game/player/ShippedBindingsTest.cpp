@@ -12,10 +12,7 @@ namespace {
 class ShippedBindingsTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        game.LoadShippedContent();
-        ASSERT_FALSE(HasFailure()) << "the shipped content must load without errors";
-        game.OpenScene(game.engine.Settings().firstScene);
-        ASSERT_NE(GameApp::instance.Get(), nullptr);
+        ASSERT_TRUE(game.OpenShippedGame());
         game.RunFrames(1);
     }
 
