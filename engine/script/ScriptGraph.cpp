@@ -2,6 +2,8 @@
 
 #include "engine/reflect/TypeRegistry.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -113,9 +115,10 @@ std::unique_ptr<ScriptNode> ScriptGraph::ReadNode(const json& description, ReadC
     const TypeInfo* type =
         kind != description.end() && kind->is_string() ? types.FindByName(kind->get<std::string>()) : nullptr;
     if (!type || !type->IsA(types.Get<ScriptNode>()) || !type->create) {
-        const std::string found = kind == description.end()
-                                      ? "none"
-                                      : "'" + (kind->is_string() ? kind->get<std::string>() : kind->dump()) + "'";
+        const std::string found =
+            kind == description.end()
+                ? "none"
+                : fmt::format("'{}'", kind->is_string() ? kind->get<std::string>() : kind->dump());
         context.Error(pointer + "/type", "expected a node kind (" + NodeKindNames(types) + "), found " + found);
         return nullptr;
     }

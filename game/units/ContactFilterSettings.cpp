@@ -4,6 +4,8 @@
 #include "engine/platform/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 
+#include <fmt/format.h>
+
 namespace game {
 
 engine::ContactFilter ContactFilterSettings::Resolve(const engine::ProjectSettings& settings, engine::Log& log,
@@ -15,8 +17,8 @@ engine::ContactFilter ContactFilterSettings::Resolve(const engine::ProjectSettin
     for (const std::string& name : layers) {
         const std::optional<int> index = settings.LayerIndex(name);
         if (!index) {
-            log.Error("'" + std::string(owner) + "': the contact filter names the unknown layer '" + name +
-                      "'; it is left out.");
+            log.Error(
+                fmt::format("'{}': the contact filter names the unknown layer '{}'; it is left out.", owner, name));
             continue;
         }
         filter.layerMask |= std::uint32_t{1} << *index;
