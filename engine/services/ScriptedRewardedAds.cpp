@@ -39,9 +39,10 @@ void ScriptedRewardedAds::Show(const std::string& placementId, ListenerLink<IAds
             listener.Notify([&](IAdsShowListener& l) { l.OnShowFailure(placementId, failure.error, failure.message); });
         });
     }
-    callbacks_.Post([listener, placementId, state = completion_] {
+    callbacks_.Post([listener, placementId, click = clickShows_, state = completion_] {
         listener.Notify([&](IAdsShowListener& l) {
             l.OnShowStart(placementId);
+            if (click) l.OnShowClick(placementId);
             l.OnShowComplete(placementId, state);
         });
     });

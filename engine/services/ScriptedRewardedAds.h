@@ -11,8 +11,8 @@ namespace engine {
 
 // A test double whose outcomes a test sets beforehand, and which records what it
 // was asked. By default initialisation succeeds, an advertisement is ready once
-// initialised and every show completes. Like a real service it answers only
-// from inside Update: a show starts and ends in the same update.
+// initialised and every show completes without a click. Like a real service it
+// answers only from inside Update: a show starts and ends in the same update.
 class ScriptedRewardedAds final : public IRewardedAds {
 public:
     struct InitializeCall {
@@ -29,6 +29,8 @@ public:
     void SetReady(bool ready) { ready_ = ready; }
     void FailShows(AdsShowError error, std::string message) { showFailure_ = Failure{error, std::move(message)}; }
     void CompleteShows(ShowCompletionState state);
+    // The player taps each advertisement while it plays.
+    void ClickShows(bool click) { clickShows_ = click; }
 
     const std::vector<InitializeCall>& InitializeCalls() const { return initializeCalls_; }
     const std::vector<std::string>& ShowRequests() const { return showRequests_; }
@@ -50,6 +52,7 @@ private:
     bool ready_ = true;
     std::optional<Failure> showFailure_;
     ShowCompletionState completion_ = ShowCompletionState::Completed;
+    bool clickShows_ = false;
     bool initialized_ = false;
     bool initializing_ = false;
     std::vector<InitializeCall> initializeCalls_;
