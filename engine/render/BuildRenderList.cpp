@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/AdCountdownOverlay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiLayout.h"
@@ -43,6 +44,8 @@ RenderList BuildRenderList(const Scene& scene, const Camera& camera) {
     list.background = camera.BackgroundColor();
     for (const Renderer* renderer : RenderersInDrawOrder(scene)) renderer->AppendPrimitives(list.world);
     AppendInterface(scene, list.interface);
+    if (const auto overlay = AdCountdownOverlay::Playing(scene, list.view.screenSize))
+        overlay->AppendDrawItems(list.interface);
     return list;
 }
 

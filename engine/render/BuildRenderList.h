@@ -9,7 +9,8 @@ class Scene;
 
 // The enabled renderers of the scene's active objects by sorting order (equal
 // orders in hierarchy order: roots in creation order, each depth first), then the
-// graphics of the active canvases in drawing order.
+// graphics of the active canvases in drawing order, and over everything the
+// screen of an advertisement that plays.
 RenderList BuildRenderList(const Scene& scene, const Camera& camera);
 
 }  // namespace engine

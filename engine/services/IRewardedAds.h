@@ -29,8 +29,9 @@ public:
     // time scale is 0.
     virtual void Update(double unscaledDelta) = 0;
 
-    // The overlay for the game to draw while one of its own advertisements plays;
-    // none when nothing plays or the platform draws the advertisement itself.
+    // What the engine's own advertisement screen shows while one of the service's
+    // advertisements plays; none when nothing plays or the platform draws the
+    // advertisement itself.
     virtual std::optional<AdCountdown> Countdown() const { return std::nullopt; }
     // Ends the playing advertisement as skipped when it may be skipped by now.
     virtual bool Skip() { return false; }

@@ -11,7 +11,8 @@ namespace engine {
 
 // The advertising service of builds without a real one: initialisation always
 // succeeds, an advertisement is ready a moment after initialisation and after
-// each show, and a show is a countdown that the game draws as an overlay.
+// each show, and a show is a countdown that the render list and the interface
+// input put over the whole interface (see AdCountdownOverlay).
 class SimulatedRewardedAds final : public IRewardedAds {
 public:
     static constexpr double kReadyDelay = 0.5;    // seconds until an advertisement is loaded

@@ -1,12 +1,17 @@
 #include "engine/ui/UiInput.h"
 
+#include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/AdCountdownOverlay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiLayout.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace engine {
 
@@ -21,10 +26,20 @@ bool IsPointerTarget(const GameObject& object) {
                        [](const Selectable* selectable) { return selectable->IsEnabled(); });
 }
 
+std::optional<AdCountdownOverlay> PlayingAd(const Scene& scene) {
+    const Camera* camera = Camera::Main(scene);
+    return AdCountdownOverlay::Playing(scene, camera ? camera->ScreenSize() : CameraView{}.screenSize);
+}
+
 }  // namespace
 
 bool UiInput::Press(const Scene& scene, Vec2 screenPoint) {
     pressed_.Reset();
+    skipPressed_ = false;
+    if (const auto overlay = PlayingAd(scene)) {
+        skipPressed_ = overlay->SkipButtonContains(screenPoint);
+        return true;
+    }
     const GameObject* target = TopmostTargetAt(scene, screenPoint);
     if (!target) return false;
     Selectable* selectable = SelectableFor(*target);
@@ -40,6 +55,11 @@ void UiInput::Drag(Vec2 screenPoint) {
 }
 
 void UiInput::Release(const Scene& scene, Vec2 screenPoint) {
+    if (std::exchange(skipPressed_, false)) {
+        const auto overlay = PlayingAd(scene);
+        if (overlay && overlay->SkipButtonContains(screenPoint)) scene.GetEngine().Services().Ads().Skip();
+        return;
+    }
     Selectable* pressed = pressed_.Get();
     pressed_.Reset();
     if (!pressed || !pressed->AcceptsPointer()) return;

@@ -17,7 +17,8 @@ class Selectable;
 // A press goes to the top-most pointer target under it (later canvases, later
 // siblings and children are on top) and from there to the nearest active, enabled
 // selectable at or above the target. A selectable that is not interactable takes
-// nothing, and the press does not fall through to what lies beneath.
+// nothing, and the press does not fall through to what lies beneath. While an
+// advertisement plays, its screen takes every press, on the main camera's screen.
 class UiInput {
 public:
     // True when the press landed on the interface, so that the game can leave it alone.
@@ -34,6 +35,7 @@ public:
 
 private:
     Ref<Selectable> pressed_;
+    bool skipPressed_ = false;
 };
 
 }  // namespace engine
