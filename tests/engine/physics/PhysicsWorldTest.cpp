@@ -195,6 +195,28 @@ TEST_F(PhysicsWorldTest, ReportsAlsoReachTheObjectOfTheAttachedBody) {
     EXPECT_EQ(Step(), (Lines{"Hull.TriggerEnter(Rock)", "Body.TriggerEnter(Rock)", "Rock.TriggerEnter(Hull)"}));
 }
 
+// Each side's collider sits on a child of its own body; every report reaches the
+// collider's object and then its body's object, on both sides and for both kinds.
+TEST_F(PhysicsWorldTest, BothSidesBodiesHearBeginAndEndOfTriggerAndSolidPairs) {
+    const auto bodyWithHull = [this](const std::string& name, Vec2 position, bool trigger) -> CircleCollider& {
+        GameObject& body = Object(name + "Body", position);
+        body.AddComponent<Rigidbody>();
+        return Circle(name, position, 1, trigger, &body);
+    };
+    bodyWithHull("Ship", {0, 0}, false);
+    CircleCollider& gate = bodyWithHull("Gate", {1.5f, 0}, true);
+    CircleCollider& rock = bodyWithHull("Rock", {-1.5f, 0}, false);
+
+    EXPECT_EQ(Step(),
+              (Lines{"Ship.TriggerEnter(Gate)", "ShipBody.TriggerEnter(Gate)", "Gate.TriggerEnter(Ship)",
+                     "GateBody.TriggerEnter(Ship)", "Ship.CollisionEnter(Rock)", "ShipBody.CollisionEnter(Rock)",
+                     "Rock.CollisionEnter(Ship)", "RockBody.CollisionEnter(Ship)"}));
+    MoveTo(*gate.GetTransform().Parent(), {10, 0});
+    MoveTo(*rock.GetTransform().Parent(), {-10, 0});
+    EXPECT_EQ(Step(), (Lines{"Ship.TriggerExit(Gate)", "ShipBody.TriggerExit(Gate)", "Gate.TriggerExit(Ship)",
+                             "GateBody.TriggerExit(Ship)"}));
+}
+
 TEST_F(PhysicsWorldTest, BodyOnTheCollidersOwnObjectHearsEachReportOnce) {
     CircleCollider& ship = Circle("Ship", {0, 0});
     ship.GetGameObject().AddComponent<Rigidbody>();
