@@ -15,7 +15,8 @@ namespace engine {
 // A named thing the player can do, decoupled from the controls that do it. Device events
 // reach it only through its InputSystem. New actions start enabled; a disabled action does
 // not fire and reads 0, but keeps track of its held controls, so a touch that began while it
-// was disabled reads 1 once it is enabled again (enabling itself fires nothing).
+// was disabled, or before the action was added, reads 1 once it is enabled
+// (enabling itself fires nothing).
 class InputAction {
 public:
     using Handler = std::function<void(const InputAction&)>;

@@ -19,7 +19,17 @@ InputAction& InputSystem::AddAction(std::string name, InputActionType type, std:
             throw std::invalid_argument(fmt::format("input action \"{}\": {}", name, *problem));
         }
     }
-    return actions_.emplace_back(std::move(name), type, std::move(bindings));
+    return Emplace(std::move(name), type, std::move(bindings));
+}
+
+// A control held down before the action existed counts as held, so that its release
+// is not taken for the release of a later press.
+InputAction& InputSystem::Emplace(std::string name, InputActionType type, std::vector<std::string> bindings) {
+    InputAction& action = actions_.emplace_back(std::move(name), type, std::move(bindings));
+    action.heldControls_ =
+        static_cast<int>(std::count_if(heldControls_.begin(), heldControls_.end(),
+                                       [&](const std::string& control) { return action.IsBoundTo(control); }));
+    return action;
 }
 
 InputAction* InputSystem::Find(std::string_view name) {
@@ -58,7 +68,7 @@ std::vector<std::string> InputSystem::LoadActions(const nlohmann::json& document
     std::vector<std::string> errors = ReadInputActions(document, nameTaken, definitions);
     if (!errors.empty()) return errors;
     for (InputActionDefinition& definition : definitions) {
-        actions_.emplace_back(std::move(definition.name), definition.type, std::move(definition.bindings));
+        Emplace(std::move(definition.name), definition.type, std::move(definition.bindings));
     }
     return errors;
 }

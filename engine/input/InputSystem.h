@@ -38,6 +38,7 @@ public:
     std::vector<std::string> LoadActions(const nlohmann::json& document);
 
 private:
+    InputAction& Emplace(std::string name, InputActionType type, std::vector<std::string> bindings);
     // Actions added by a handler during dispatch do not see the event being dispatched.
     void ForEachActionBoundTo(std::string_view controlPath, const std::function<void(InputAction&)>& visit);
 

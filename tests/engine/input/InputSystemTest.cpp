@@ -135,5 +135,22 @@ TEST(InputSystemTest, ActionAddedByAHandlerWaitsForTheNextEvent) {
     EXPECT_EQ(lateCalls, 1);
 }
 
+// A value action added while its touch is down reads the touch as held, and its
+// release and the next press are counted like any other.
+TEST(InputSystemTest, ControlHeldBeforeTheActionWasAddedCountsAsHeld) {
+    InputSystem input;
+    input.PressControl("<Touchscreen>/touch0/press");
+    InputAction& held = input.AddAction("held", InputActionType::Value, {"<Touchscreen>/touch0/press"});
+    int performed = 0;
+    held.Subscribe([&](const InputAction&) { ++performed; });
+    EXPECT_EQ(held.ReadValue(), 1);
+
+    input.ReleaseControl("<Touchscreen>/touch0/press");
+    EXPECT_EQ(held.ReadValue(), 0);
+    input.PressControl("<Touchscreen>/touch0/press");
+    EXPECT_EQ(held.ReadValue(), 1);
+    EXPECT_EQ(performed, 2);
+}
+
 }  // namespace
 }  // namespace engine
