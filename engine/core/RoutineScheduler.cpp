@@ -131,7 +131,9 @@ void RoutineScheduler::Step(unsigned long long id) {
 }
 
 // A routine that stops itself (or whose owner is deactivated by it) cannot be
-// destroyed while it runs; it is destroyed as soon as it suspends.
+// destroyed while it runs; it is destroyed as soon as it suspends. A finished
+// entry stays listed until the next resumption, possibly beyond its owner's
+// life, so it lets go of the owner at once.
 void RoutineScheduler::Finish(Entry& entry) {
     if (!entry.handle) return;
     if (entry.running) {
@@ -141,6 +143,7 @@ void RoutineScheduler::Finish(Entry& entry) {
     std::exception_ptr failure = entry.handle.promise().failure;
     entry.handle.destroy();
     entry.handle = {};
+    entry.owner = nullptr;
     if (failure) std::rethrow_exception(failure);
 }
 

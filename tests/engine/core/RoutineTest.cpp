@@ -52,9 +52,26 @@ Routine WaitsUntilItDeactivatesItsOwner(Trace& trace, GameObject& object) {
     trace.push_back("never");
 }
 
+Routine EndsAtOnce(Trace& trace) {
+    trace.push_back("done");
+    co_return;
+}
+
 class Owner : public Behaviour {
 public:
     static void Reflect(TypeBuilder<Owner>& type) { type.Name("Owner").Base<Behaviour>(); }
+};
+
+// Late in the frame, after the routines have been resumed, runs a routine that
+// ends in its first step and destroys its own object.
+class LateQuitter : public Component {
+public:
+    Trace* trace = nullptr;
+    void OnLateUpdate() override {
+        GetEngine().Routines().Start(EndsAtOnce(*trace), this);
+        GetEngine().Destroy(GetGameObject());
+    }
+    static void Reflect(TypeBuilder<LateQuitter>& type) { type.Name("LateQuitter"); }
 };
 
 class RoutineTest : public EngineTest {
@@ -185,6 +202,18 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
     EXPECT_FALSE(handle);
     EXPECT_TRUE(trace.empty());
     EXPECT_TRUE(capture->Contains("inactive object 'Owner'"));
+}
+
+// The finished routine outlives its freed owner in the scheduler's list until the
+// next resumption; deactivating any object in between must not reach the owner.
+TEST_F(RoutineTest, FinishedRoutineOfAFreedComponentIsNotReachedByLaterStops) {
+    engine.Types().Register<LateQuitter>();
+    engine.CreateObject("Quitter").AddComponent<LateQuitter>().trace = &trace;
+    Frames(1);
+    object.SetActive(false);
+    Frames(1);
+    EXPECT_EQ(trace, Trace{"done"});
+    EXPECT_EQ(engine.Routines().RunningCount(), 0u);
 }
 
 TEST_F(RoutineTest, TasksBelongToNoObjectAndOutliveDestruction) {
