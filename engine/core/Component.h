@@ -55,7 +55,6 @@ private:
 
     GameObject* gameObject_ = nullptr;
     const TypeInfo* type_ = nullptr;
-    unsigned long long sequence_ = 0;  // creation order, for deterministic stepping
     bool created_ = false;
     bool enabledState_ = false;
     bool started_ = false;

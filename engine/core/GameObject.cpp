@@ -21,6 +21,15 @@ Engine& GameObject::GetEngine() const { return scene_->GetEngine(); }
 
 bool GameObject::IsPrototype() const { return scene_->HoldsPrototypes(); }
 
+// Read through the parent chain, so that an object moved out of a hierarchy that
+// is being destroyed survives it and one moved into it goes with it.
+bool GameObject::IsBeingDestroyed() const {
+    for (const Transform* node = transform_; node; node = node->Parent()) {
+        if (node->GetGameObject().destroyRequested_) return true;
+    }
+    return false;
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

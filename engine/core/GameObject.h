@@ -34,7 +34,8 @@ public:
     Scene& GetScene() const { return *scene_; }
     Engine& GetEngine() const;
     bool IsPrototype() const;
-    bool IsBeingDestroyed() const { return destroyRequested_; }
+    // From the destroy call of the object or of any object above it.
+    bool IsBeingDestroyed() const;
 
     bool SurvivesSceneLoads() const { return survivesSceneLoads_; }
     // Only root objects can survive; the flag is ignored on children.

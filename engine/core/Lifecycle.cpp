@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 
@@ -19,6 +20,8 @@ bool ParentActive(const GameObject& object) {
     const Transform* parent = object.GetTransform().Parent();
     return !parent || parent->GetGameObject().IsActiveInHierarchy();
 }
+
+const std::string& TemplateName(GameObject& object) { return object.GetTransform().Root().GetGameObject().GetName(); }
 
 }  // namespace
 
@@ -83,7 +86,6 @@ void Lifecycle::CreateAndEnable(Component& component) {
     if (component.destroyRequested_) return;
     if (!component.created_) {
         component.created_ = true;
-        component.sequence_ = nextSequence_++;
         const unsigned steps = component.GetType().steps;
         if (steps & kUpdateStep) updates_.push_back(&component);
         if (steps & kFixedUpdateStep) fixedUpdates_.push_back(&component);
@@ -135,18 +137,21 @@ void Lifecycle::RunFixedUpdates() { RunStep(fixedUpdates_, &Component::OnFixedUp
 
 void Lifecycle::RunLateUpdates() { RunStep(lateUpdates_, &Component::OnLateUpdate); }
 
+// Templates are content that every later copy is made from; they stay whole.
 void Lifecycle::RequestDestroy(GameObject& object) {
-    if (object.destroyRequested_) return;
-    MarkForDestruction(object);
+    if (object.IsPrototype()) {
+        return engine_.GetLog().Error("The template '" + TemplateName(object) + "' cannot be destroyed.");
+    }
+    if (object.IsBeingDestroyed()) return;
+    object.destroyRequested_ = true;
     objectsToDestroy_.push_back(&object);
 }
 
-void Lifecycle::MarkForDestruction(GameObject& object) {
-    object.destroyRequested_ = true;
-    for (Transform* child : object.GetTransform().Children()) MarkForDestruction(child->GetGameObject());
-}
-
 void Lifecycle::RequestDestroy(Component& component) {
+    if (component.GetGameObject().IsPrototype()) {
+        return engine_.GetLog().Error("A component of the template '" + TemplateName(component.GetGameObject()) +
+                                      "' cannot be destroyed.");
+    }
     if (component.destroyRequested_ || &component == &component.GetTransform()) return;
     component.destroyRequested_ = true;
     componentsToDestroy_.push_back(&component);

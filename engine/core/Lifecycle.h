@@ -38,7 +38,6 @@ private:
     void Deactivate(GameObject& object);
     void CreateAndEnable(Component& component);
     void Disable(Component& component);
-    void MarkForDestruction(GameObject& object);
     void DisableTree(GameObject& object);
     void DestroyTree(GameObject& object);
     void FinishComponent(Component& component);
@@ -46,7 +45,6 @@ private:
     static void RunStep(std::vector<Component*>& list, void (Component::*step)());
 
     Engine& engine_;
-    unsigned long long nextSequence_ = 1;
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> updates_;
     std::vector<Component*> fixedUpdates_;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace engine::test {
 namespace {
 
@@ -88,6 +91,49 @@ TEST_F(DestroyTest, DestructionRequestedByADestroyStepRunsInTheSameFrame) {
 
     EXPECT_FALSE(secondRef);
     EXPECT_EQ(engine.GetScene().ObjectCount(), 0u);
+}
+
+// Being destroyed goes with the hierarchy at the end of the frame, not with the
+// hierarchy at the destroy call.
+TEST_F(DestroyTest, ObjectsMovedOutOfOrIntoADestroyedHierarchyFollowTheirNewParent) {
+    GameObject& parent = engine.CreateObject("Parent");
+    GameObject& leaving = engine.CreateObject("Leaving", &parent.GetTransform());
+    GameObject& joining = engine.CreateObject("Joining");
+    const Ref<GameObject> leavingRef(leaving);
+    const Ref<GameObject> joiningRef(joining);
+
+    engine.Destroy(parent);
+    leaving.GetTransform().SetParent(nullptr);
+    joining.GetTransform().SetParent(&parent.GetTransform());
+    EXPECT_FALSE(leaving.IsBeingDestroyed());
+    EXPECT_TRUE(joining.IsBeingDestroyed());
+    engine.Tick(kFrame);
+
+    EXPECT_FALSE(joiningRef);
+    ASSERT_TRUE(leavingRef);
+    engine.Destroy(leaving);
+    engine.Tick(kFrame);
+    EXPECT_FALSE(leavingRef);
+}
+
+// A template is content: destroying it, or one of its components, would leave
+// every later copy broken.
+TEST_F(DestroyTest, TemplatesAndTheirComponentsAreNotDestroyed) {
+    GameObject& prototype = NewPrototype("Shell");
+    Recorder& recorder = AddRecorder(prototype, "shell");
+
+    engine.Destroy(prototype);
+    engine.Destroy(recorder);
+    engine.Tick(kFrame);
+
+    EXPECT_FALSE(prototype.IsBeingDestroyed());
+    EXPECT_FALSE(recorder.IsBeingDestroyed());
+    EXPECT_EQ(prototype.GetComponent<Recorder>(), &recorder);
+    EXPECT_TRUE(capture->Contains("The template 'Shell' cannot be destroyed."));
+    EXPECT_TRUE(capture->Contains("A component of the template 'Shell' cannot be destroyed."));
+    const std::size_t before = Calls().size();
+    engine.Instantiate(prototype);
+    EXPECT_EQ(CallsFrom(before), (std::vector<std::string>{"shell.Create", "shell.Enable"}));
 }
 
 }  // namespace
