@@ -9,10 +9,18 @@
 
 namespace engine {
 
+// A later call has no argument to give, so an operation that takes one is refused
+// rather than called with a made-up value.
 void DelayedCalls::Schedule(Component& target, std::string operation, double seconds) {
-    if (!target.GetType().FindOperation(operation)) {
-        target.GetEngine().GetLog().Error(target.GetType().name + " has no operation '" + operation +
-                                          "' to call later");
+    const std::string& typeName = target.GetType().name;
+    const OperationInfo* found = target.GetType().FindOperation(operation);
+    if (!found) {
+        target.GetEngine().GetLog().Error(typeName + " has no operation '" + operation + "' to call later");
+        return;
+    }
+    if (found->argument != ValueKind::None) {
+        target.GetEngine().GetLog().Error(typeName + "'s operation '" + operation +
+                                          "' takes an argument and cannot be called later");
         return;
     }
     calls_.push_back({Ref<Component>(target), std::move(operation), time_.TimeSinceStart() + seconds});

@@ -10,8 +10,8 @@ namespace engine {
 class Component;
 class Time;
 
-// Calls of a component's own operation by name after some seconds of scaled time.
-// A call whose component has been destroyed is dropped.
+// Calls of a component's own operation (one without an argument) by name after
+// some seconds of scaled time. A call whose component has been destroyed is dropped.
 class DelayedCalls {
 public:
     explicit DelayedCalls(const Time& time) : time_(time) {}

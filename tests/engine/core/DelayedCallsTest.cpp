@@ -10,8 +10,12 @@ class Pinged : public Behaviour {
 public:
     int pings = 0;
     void Ping() { ++pings; }
+    void PingTimes(int times) { pings += times; }
     static void Reflect(TypeBuilder<Pinged>& type) {
-        type.Name("Pinged").Base<Behaviour>().Operation("Ping", &Pinged::Ping);
+        type.Name("Pinged")
+            .Base<Behaviour>()
+            .Operation("Ping", &Pinged::Ping)
+            .Operation("PingTimes", &Pinged::PingTimes);
     }
 };
 
@@ -60,10 +64,19 @@ TEST_F(DelayedCallsTest, CancelledOrDestroyedTargetsAreNotCalled) {
     EXPECT_EQ(pinged.pings, 0);
 }
 
-TEST_F(DelayedCallsTest, UnknownOperationIsReportedAndNotScheduled) {
-    engine.Delayed().Schedule(pinged, "Pong", 0.02);
-    EXPECT_TRUE(capture->Contains("Pinged has no operation 'Pong'"));
-    EXPECT_FALSE(engine.Delayed().IsScheduled(pinged, "Pong"));
+TEST_F(DelayedCallsTest, OperationsThatCannotBeCalledLaterAreReportedAndNotScheduled) {
+    const struct {
+        const char* operation;
+        const char* message;
+    } cases[] = {{"Pong", "Pinged has no operation 'Pong' to call later"},
+                 {"PingTimes", "Pinged's operation 'PingTimes' takes an argument and cannot be called later"}};
+    for (const auto& c : cases) {
+        engine.Delayed().Schedule(pinged, c.operation, 0.02);
+        EXPECT_TRUE(capture->Contains(c.message)) << c.operation;
+        EXPECT_FALSE(engine.Delayed().IsScheduled(pinged, c.operation)) << c.operation;
+    }
+    Frames(2);
+    EXPECT_EQ(pinged.pings, 0);
 }
 
 }  // namespace
