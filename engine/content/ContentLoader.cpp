@@ -388,7 +388,11 @@ private:
 
     void BuildAsset(Document& document) {
         const json& root = document.root;
-        if (!root.is_object() || !root.contains("kind") || !root["kind"].is_string()) {
+        if (!root.is_object()) {
+            return Error(document.file, "",
+                         std::string("expected an asset {\"kind\": ..., fields}, found ") + JsonTypeName(root));
+        }
+        if (!root.contains("kind") || !root["kind"].is_string()) {
             return Error(document.file, "/kind", "expected the asset's kind as a string");
         }
         const std::string kind = root["kind"].get<std::string>();

@@ -40,7 +40,7 @@ std::optional<Value> ArgumentValue(const nlohmann::json& json, ValueKind kind) {
             if (json.is_boolean()) return Value(json.get<bool>());
             break;
         case ValueKind::Int:
-            if (json.is_number_integer()) return Value(json.get<int>());
+            if (IsInt(json)) return Value(json.get<int>());
             break;
         case ValueKind::Float:
             if (json.is_number()) return Value(json.get<float>());

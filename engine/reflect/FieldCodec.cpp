@@ -3,6 +3,8 @@
 #include "engine/reflect/TypeRegistry.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -32,6 +34,24 @@ std::string JsonPointerChild(const std::string& pointer, std::size_t index) {
 }
 
 const char* JsonTypeName(const nlohmann::json& value) { return value.type_name(); }
+
+bool IsInt(const nlohmann::json& json) {
+    constexpr std::int64_t kLowest = std::numeric_limits<int>::min();
+    constexpr std::int64_t kHighest = std::numeric_limits<int>::max();
+    if (json.is_number_unsigned()) return json.get<std::uint64_t>() <= static_cast<std::uint64_t>(kHighest);
+    return json.is_number_integer() && json.get<std::int64_t>() >= kLowest && json.get<std::int64_t>() <= kHighest;
+}
+
+void ReadInt(const nlohmann::json& json, int& out, ReadContext& context, const std::string& pointer) {
+    if (!json.is_number_integer())
+        return context.Error(pointer, std::string("expected an integer, found ") + JsonTypeName(json));
+    if (!IsInt(json)) {
+        return context.Error(pointer, "expected an integer from " + std::to_string(std::numeric_limits<int>::min()) +
+                                          " to " + std::to_string(std::numeric_limits<int>::max()) + ", found " +
+                                          json.dump());
+    }
+    out = json.get<int>();
+}
 
 bool ReadFloats(const nlohmann::json& json, std::initializer_list<const char*> keys, float* out, std::size_t required,
                 ReadContext& context, const std::string& pointer, const char* expected) {
@@ -155,8 +175,7 @@ bool ReadEnum(const nlohmann::json& json, std::type_index type, int& out, ReadCo
     }
     std::string names;
     for (const auto& [name, value] : info->values) {
-        if ((json.is_string() && json.get<std::string>() == name) ||
-            (json.is_number_integer() && json.get<int>() == value)) {
+        if ((json.is_string() && json.get<std::string>() == name) || (IsInt(json) && json.get<int>() == value)) {
             out = value;
             return true;
         }

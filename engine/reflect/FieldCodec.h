@@ -58,12 +58,14 @@ struct FieldCodec<bool> {
     }
 };
 
+// An integer that an int holds; a larger one would wrap into another value.
+bool IsInt(const nlohmann::json& json);
+void ReadInt(const nlohmann::json& json, int& out, ReadContext& context, const std::string& pointer);
+
 template <>
 struct FieldCodec<int> {
     static void Read(const nlohmann::json& json, int& out, ReadContext& context, const std::string& pointer) {
-        if (!json.is_number_integer())
-            return context.Error(pointer, std::string("expected an integer, found ") + JsonTypeName(json));
-        out = json.get<int>();
+        ReadInt(json, out, context, pointer);
     }
     static void Copy(const int& source, int& destination, CopyContext&) { destination = source; }
     static Value ToValue(const int& value) { return value; }
