@@ -81,5 +81,16 @@ TEST(Random, FloatRangeStaysInsideEitherOrder) {
     EXPECT_EQ(random.Range(2.5f, 2.5f), 2.5f);
 }
 
+// Seeds found by search whose first draw is the lowest and the highest value.
+TEST(Random, BothEndsOfAFloatRangeAreReachable) {
+    constexpr std::uint64_t kFirstDrawIsZero = 3054910;
+    constexpr std::uint64_t kFirstDrawIsOne = 19333426;
+    EXPECT_EQ(Random(kFirstDrawIsZero).Value(), 0.0f);
+    EXPECT_EQ(Random(kFirstDrawIsOne).Value(), 1.0f);
+    EXPECT_EQ(Random(kFirstDrawIsZero).Range(0.1f, 0.7f), 0.1f);
+    EXPECT_EQ(Random(kFirstDrawIsOne).Range(0.1f, 0.7f), 0.7f);
+    EXPECT_EQ(Random(kFirstDrawIsOne).Range(3.0f, -1.0f), -1.0f);
+}
+
 }  // namespace
 }  // namespace engine
