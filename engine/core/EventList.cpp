@@ -16,22 +16,10 @@ Component* FindComponentOfType(const GameObject& object, const TypeInfo& type) {
     return nullptr;
 }
 
-const char* ArgumentDescription(ValueKind kind) {
-    switch (kind) {
-        case ValueKind::Bool:
-            return "a boolean";
-        case ValueKind::Int:
-            return "an integer";
-        case ValueKind::Float:
-            return "a number";
-        case ValueKind::String:
-            return "a string";
-        case ValueKind::Object:
-            return "an object, which data cannot give";
-        case ValueKind::None:
-            break;
-    }
-    return "no argument";
+std::string ArgumentDescription(ValueKind kind) {
+    if (kind == ValueKind::None) return "no argument";
+    if (kind == ValueKind::Object) return "an object, which data cannot give";
+    return std::string(ValueKindName(kind));
 }
 
 std::optional<Value> ArgumentValue(const nlohmann::json& json, ValueKind kind) {

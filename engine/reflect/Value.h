@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace engine {
@@ -13,5 +14,24 @@ using Value = std::variant<std::monostate, bool, int, float, std::string, Ref<Tr
 enum class ValueKind { None, Bool, Int, Float, String, Object };
 
 inline ValueKind KindOf(const Value& value) { return static_cast<ValueKind>(value.index()); }
+
+// How messages name a kind of value ("an integer").
+inline std::string_view ValueKindName(ValueKind kind) {
+    switch (kind) {
+        case ValueKind::None:
+            return "nothing";
+        case ValueKind::Bool:
+            return "a boolean";
+        case ValueKind::Int:
+            return "an integer";
+        case ValueKind::Float:
+            return "a number";
+        case ValueKind::String:
+            return "a string";
+        case ValueKind::Object:
+            return "an object";
+    }
+    return "a value";
+}
 
 }  // namespace engine

@@ -46,24 +46,6 @@ std::string TypeNameOf(const TypeRegistry& types, const TrackedObject& object) {
     return "an unregistered type";
 }
 
-std::string_view ValueKindName(ValueKind kind) {
-    switch (kind) {
-        case ValueKind::None:
-            return "nothing";
-        case ValueKind::Bool:
-            return "a boolean";
-        case ValueKind::Int:
-            return "an integer";
-        case ValueKind::Float:
-            return "a number";
-        case ValueKind::String:
-            return "a string";
-        case ValueKind::Object:
-            return "an object";
-    }
-    return "a value";
-}
-
 bool Accepts(ValueKind parameter, const Value& argument) {
     const ValueKind given = KindOf(argument);
     if (parameter == ValueKind::None || parameter == given) return true;

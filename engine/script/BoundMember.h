@@ -28,9 +28,8 @@ std::optional<BoundMember<FieldInfo>> BindField(const TypeRegistry& types, Track
 std::optional<BoundMember<OperationInfo>> BindOperation(const TypeRegistry& types, TrackedObject& object,
                                                         std::string_view name);
 
-// How warnings name an object's type and a kind of value ("an integer").
+// How warnings name an object's type.
 std::string TypeNameOf(const TypeRegistry& types, const TrackedObject& object);
-std::string_view ValueKindName(ValueKind kind);
 // Whether an operation taking `parameter` can be called with `argument`.
 bool Accepts(ValueKind parameter, const Value& argument);
 
