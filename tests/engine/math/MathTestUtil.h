@@ -20,6 +20,12 @@ inline testing::AssertionResult Near(Vec3 actual, Vec3 expected, float tolerance
     return testing::AssertionFailure() << actual << " is not within " << tolerance << " of " << expected;
 }
 
+// Each coordinate within `tolerance`; a failure shows the whole vector.
+inline void ExpectNear(Vec2 actual, Vec2 expected, float tolerance = kTolerance) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance) << actual;
+    EXPECT_NEAR(actual.y, expected.y, tolerance) << actual;
+}
+
 // Same rotation, whichever of the two equivalent signs each quaternion carries.
 inline testing::AssertionResult SameRotation(Quat actual, Quat expected, float toleranceDegrees = 1e-2f) {
     const float angle = Angle(actual, expected);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/math/MathTestUtil.h"
+
 #include <cmath>
 
 #include "engine/math/MathConstants.h"
@@ -9,13 +11,10 @@
 namespace engine {
 namespace {
 
+using test::ExpectNear;
+
 constexpr float kTolerance = 1e-5f;
 const float kHalfDiagonal = std::sqrt(2.0f);  // corner distance of a 45-degree turned unit half-extent box
-
-void ExpectNear(Vec2 actual, Vec2 expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance) << actual;
-    EXPECT_NEAR(actual.y, expected.y, kTolerance) << actual;
-}
 
 struct CircleCircleCase {
     const char* name;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/math/MathTestUtil.h"
+
 #include <cmath>
 
 #include "engine/physics/ShapeAabb.h"
@@ -9,12 +11,9 @@
 namespace engine {
 namespace {
 
-constexpr float kTolerance = 1e-5f;
+using test::ExpectNear;
 
-void ExpectNear(Vec2 actual, Vec2 expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance) << actual;
-    EXPECT_NEAR(actual.y, expected.y, kTolerance) << actual;
-}
+constexpr float kTolerance = 1e-5f;
 
 struct PlacementCase {
     const char* name;

@@ -4,6 +4,7 @@
 #include "engine/math/MathConstants.h"
 #include "game/units/BulletBase.h"
 #include "game/units/UnitBase.h"
+#include "tests/engine/math/MathTestUtil.h"
 #include "tests/game/player/PlayerWorldTest.h"
 
 #include <cmath>
@@ -11,12 +12,9 @@
 namespace game::test {
 namespace {
 
-constexpr float kTolerance = 1e-4f;
+using engine::test::ExpectNear;
 
-void ExpectNear(engine::Vec2 actual, engine::Vec2 expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kTolerance);
-}
+constexpr float kTolerance = 1e-4f;
 
 // A free-standing gun at the origin, unrotated, loaded with the fixture's bullets.
 class PlayerBulletSpawnerTest : public PlayerWorldTest {
@@ -47,7 +45,7 @@ TEST_F(PlayerBulletSpawnerTest, WithoutPatternsOneBulletFliesStraightFromTheOrig
     const auto bullets = Bullets();
     ASSERT_EQ(bullets.size(), 1u);
     EXPECT_EQ(bullets[0]->GetTransform().Position(), (engine::Vec3{1, 2, 0}));
-    ExpectNear(Velocity(*bullets[0]), {0.0f, 10.0f});
+    ExpectNear(Velocity(*bullets[0]), {0.0f, 10.0f}, kTolerance);
 }
 
 TEST_F(PlayerBulletSpawnerTest, AnEmptyPatternFiresNothing) {
@@ -71,10 +69,10 @@ TEST_P(BulletAngleTest, ThePoseAngleTurnsFromTheWeaponsUpAxis) {
     gun.SpawnBullet();
     const auto bullets = Bullets();
     ASSERT_EQ(bullets.size(), 1u);
-    ExpectNear(Velocity(*bullets[0]), {c.velocity.x, c.velocity.y});
+    ExpectNear(Velocity(*bullets[0]), {c.velocity.x, c.velocity.y}, kTolerance);
     // The bullet's own up axis points the way it flies.
     const engine::Vec3 up = bullets[0]->GetTransform().Up();
-    ExpectNear(engine::Vec2{up.x, up.y} * 10.0f, {c.velocity.x, c.velocity.y});
+    ExpectNear(engine::Vec2{up.x, up.y} * 10.0f, {c.velocity.x, c.velocity.y}, kTolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, BulletAngleTest,
@@ -90,10 +88,10 @@ TEST_F(PlayerBulletSpawnerTest, ASpreadLevelFiresItsPosesInOrderFromTheShipsWeap
     ASSERT_EQ(bullets.size(), 2u);
     const float sideways = 10 * std::sin(engine::kDegToRad * 15);
     const float ahead = 10 * std::cos(engine::kDegToRad * 15);
-    ExpectNear(engine::XY(bullets[0]->GetTransform().Position()), {-0.2f, 7.5f});
-    ExpectNear(Velocity(*bullets[0]), {-sideways, ahead});
-    ExpectNear(engine::XY(bullets[1]->GetTransform().Position()), {0.2f, 7.5f});
-    ExpectNear(Velocity(*bullets[1]), {sideways, ahead});
+    ExpectNear(engine::XY(bullets[0]->GetTransform().Position()), {-0.2f, 7.5f}, kTolerance);
+    ExpectNear(Velocity(*bullets[0]), {-sideways, ahead}, kTolerance);
+    ExpectNear(engine::XY(bullets[1]->GetTransform().Position()), {0.2f, 7.5f}, kTolerance);
+    ExpectNear(Velocity(*bullets[1]), {sideways, ahead}, kTolerance);
 }
 
 TEST_F(PlayerBulletSpawnerTest, TheSpawnPointFollowsTheWeaponsPlacementRotationAndScale) {
@@ -114,7 +112,7 @@ TEST_F(PlayerBulletSpawnerTest, AnAimedBulletFliesAtTheShipWhateverItsAngle) {
     gun.GetTransform().SetRotation(engine::RotationZ(45));
     gun.spawnModeLevels = {Pattern({{{}, true, 30}})};
     gun.SpawnBullet();
-    ExpectNear(Velocity(*Bullets().at(0)), {10.0f, 0.0f});
+    ExpectNear(Velocity(*Bullets().at(0)), {10.0f, 0.0f}, kTolerance);
 }
 
 TEST_F(PlayerBulletSpawnerTest, AMissingTemplateSkipsTheBulletButTheWeaponStillSounds) {

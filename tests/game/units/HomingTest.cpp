@@ -3,6 +3,7 @@
 #include "game/units/BulletAutoEnemyFollowing.h"
 #include "game/units/BulletBase.h"
 #include "game/units/UnitVelocityTurning.h"
+#include "tests/engine/math/MathTestUtil.h"
 #include "tests/game/units/UnitsTest.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 
 namespace game::test {
 namespace {
+
+using engine::test::ExpectNear;
 
 constexpr float kTolerance = 1e-3f;
 
@@ -43,10 +46,6 @@ public:
     static UnitVelocityTurning& TurningOf(const engine::Component& component) {
         return *component.GetComponent<UnitVelocityTurning>();
     }
-    static void ExpectNear(engine::Vec2 actual, engine::Vec2 expected) {
-        EXPECT_NEAR(actual.x, expected.x, kTolerance) << actual;
-        EXPECT_NEAR(actual.y, expected.y, kTolerance) << actual;
-    }
 };
 
 TEST_F(HomingTest, TurnsByAtMostTheTurnSpeedKeepingTheSpeed) {
@@ -56,9 +55,10 @@ TEST_F(HomingTest, TurnsByAtMostTheTurnSpeedKeepingTheSpeed) {
 
     engine.Tick(0.1);
 
-    ExpectNear(VelocityOf(turning), {1.564f, 9.877f});
+    ExpectNear(VelocityOf(turning), {1.564f, 9.877f}, kTolerance);
     const engine::Vec3 up = turning.GetTransform().Up();
-    ExpectNear(engine::XY(up), {std::sin(9.0f * 3.14159265f / 180.0f), std::cos(9.0f * 3.14159265f / 180.0f)});
+    ExpectNear(engine::XY(up), {std::sin(9.0f * 3.14159265f / 180.0f), std::cos(9.0f * 3.14159265f / 180.0f)},
+               kTolerance);
 }
 
 TEST_F(HomingTest, HeadingWithinOneStepLandsOnTheTargetDirection) {
@@ -69,7 +69,7 @@ TEST_F(HomingTest, HeadingWithinOneStepLandsOnTheTargetDirection) {
 
     engine.Tick(0.1);
 
-    ExpectNear(VelocityOf(turning), direction * 10.0f);
+    ExpectNear(VelocityOf(turning), direction * 10.0f, kTolerance);
 }
 
 TEST_F(HomingTest, TurnsTheShorterWayAndLeavesRotationAloneWhenAsked) {
@@ -80,7 +80,7 @@ TEST_F(HomingTest, TurnsTheShorterWayAndLeavesRotationAloneWhenAsked) {
 
     engine.Tick(0.1);
 
-    ExpectNear(VelocityOf(turning), {-1.564f, 9.877f});
+    ExpectNear(VelocityOf(turning), {-1.564f, 9.877f}, kTolerance);
     EXPECT_EQ(turning.GetTransform().Rotation(), engine::Quat::Identity());
 }
 
