@@ -6,14 +6,18 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace engine::testing {
 
-// A content directory of its own for the running test, removed afterwards.
+// A content directory of its own for the running test, removed afterwards. The process id keeps
+// two test runs at the same time (say, two build trees) out of each other's files.
 class TempContent {
 public:
     TempContent() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("velmora-") + test->test_suite_name() + "-" + test->name();
+        std::string name =
+            std::string("velmora-") + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name();
         for (char& c : name) {
             if (c == '/') c = '_';  // parameterised tests have slashes in their names
         }
