@@ -2,6 +2,7 @@
 # Builds the fuzz targets and runs each for a while on a corpus seeded from the shipped
 # content and the tests' fixtures. Usage: scripts/fuzz.sh [SECONDS_PER_TARGET] [extra libFuzzer flags]
 # Finds are written to build/fuzz/findings/; the run fails on the first crash, leak or hang.
+# Inputs that once crashed a target live in fuzz/regressions/ and are run first, every time.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -37,13 +38,13 @@ seed_content_corpus() {
 }
 
 run_target() {
-  local target="$1" corpus="$2"
-  shift 2
+  local target="$1" corpus="$2" regressions="$3"
+  shift 3
   echo "==> fuzz $target for ${seconds}s"
   # ASan's leak check runs at exit; -timeout turns a hang into a reported failure.
-  "$fuzz_dir/fuzz/$target" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  "$fuzz_dir/fuzz/$target" "$corpus" "$regressions" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$findings/$target-" "$@"
 }
 
 seed_content_corpus "$fuzz_dir/corpus/content"
-run_target content_file_fuzzer "$fuzz_dir/corpus/content" "$@"
+run_target content_file_fuzzer "$fuzz_dir/corpus/content" "$root/fuzz/regressions/content" "$@"
