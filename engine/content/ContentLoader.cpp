@@ -1,8 +1,8 @@
 #include "engine/content/ContentLoader.h"
 
 #include "engine/content/ResourceStore.h"
+#include "engine/Engine.h"
 #include "engine/core/AssetValidation.h"
-#include "engine/core/Engine.h"
 #include "engine/reflect/FieldCodec.h"
 
 #include <nlohmann/json.hpp>

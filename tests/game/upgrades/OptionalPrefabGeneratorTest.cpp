@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/math/Random.h"
 #include "game/upgrades/OptionalPrefabGenerator.h"
 #include "tests/game/GameTestEngine.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/math/Random.h"
 #include "game/upgrades/MathUtils.h"
 #include "game/upgrades/RandomPrefabsContainer.h"
