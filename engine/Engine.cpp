@@ -33,9 +33,9 @@ Engine::Engine() : lifecycle_(*this), routines_(time_, log_), delayed_(time_) {
 Engine::~Engine() { DestroyEverything(); }
 
 void Engine::Tick(double realDelta) {
-    const int fixedSteps = time_.BeginFrame(realDelta);
+    time_.BeginFrame(realDelta);
     lifecycle_.RunStarts();
-    for (int i = 0; i < fixedSteps; ++i) RunFixedStep();
+    while (time_.BeginFixedStep()) RunFixedStep();
     lifecycle_.RunStarts();
     lifecycle_.RunUpdates();
     routines_.ResumeDue();
@@ -46,7 +46,6 @@ void Engine::Tick(double realDelta) {
 }
 
 void Engine::RunFixedStep() {
-    time_.BeginFixedStep();
     lifecycle_.RunFixedUpdates();
     physics_.Step();
     time_.EndFixedStep();
