@@ -14,11 +14,11 @@ constexpr double kFrameTime = 1.0 / 60;
 
 }  // namespace
 
-int RunContent(const CliOptions& options, std::ostream& out) {
+int RunContent(const CliOptions& options, std::ostream& out, std::ostream& errorsOut) {
     engine::Engine engine;
     const auto errors = LoadGameContent(engine, options.contentDirectory);
     if (!errors.empty()) {
-        PrintErrors(errors, out);
+        PrintErrors(errors, errorsOut);
         return 1;
     }
     if (options.seed) {
@@ -28,7 +28,7 @@ int RunContent(const CliOptions& options, std::ostream& out) {
     }
     const std::string& sceneName = engine.Settings().firstScene;
     if (!engine.Resources().FindScene(sceneName)) {
-        out << "project.json: /firstScene: expected the name of a scene to run, found '" << sceneName << "'\n";
+        errorsOut << "project.json: /firstScene: expected the name of a scene to run, found '" << sceneName << "'\n";
         return 1;
     }
     engine.LoadSceneNow(sceneName);

@@ -5,6 +5,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec2.h"
+#include "engine/math/Vec2Int.h"
 #include "engine/math/Vec3.h"
 #include "engine/reflect/CopyContext.h"
 #include "engine/reflect/ReadContext.h"
@@ -117,6 +118,13 @@ struct FieldCodec<Vec2> {
         if (ReadFloats(json, {"x", "y"}, v, 2, context, pointer, "a 2D vector [x, y]")) out = {v[0], v[1]};
     }
     static void Copy(const Vec2& source, Vec2& destination, CopyContext&) { destination = source; }
+};
+
+// Written as [x, y] or {"x": x, "y": y}, both integers.
+template <>
+struct FieldCodec<Vec2Int> {
+    static void Read(const nlohmann::json& json, Vec2Int& out, ReadContext& context, const std::string& pointer);
+    static void Copy(const Vec2Int& source, Vec2Int& destination, CopyContext&) { destination = source; }
 };
 
 template <>
