@@ -1,6 +1,7 @@
 #include "engine/core/EventList.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Guarded.h"
 #include "engine/reflect/TypeRegistry.h"
 
 #include <optional>
@@ -149,7 +150,14 @@ void EventList::Invoke(const Call& call) {
                                            target->GetName() + "' has no receiver.");
         return;
     }
-    operation->invoke(type->DeclaringType(call.operation)->cast(receiver), call.argument);
+    Guarded(
+        target->GetEngine().GetLog(),
+        [&] { operation->invoke(type->DeclaringType(call.operation)->cast(receiver), call.argument); },
+        [&] {
+            const auto* component = dynamic_cast<const Component*>(receiver);
+            return "The event call " + operation->name + " of " +
+                   (component ? Describe(*component) : "object '" + target->GetName() + "'");
+        });
 }
 
 void FieldCodec<EventList>::Read(const nlohmann::json& json, EventList& out, ReadContext& context,
