@@ -31,7 +31,12 @@
 #include "game/player/PlayerBulletModeLevelSetting.h"
 #include "game/player/PlayerBulletSpawner.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/AfterBossOptionTrigger.h"
+#include "game/ui/EnemyUpgradeViewPanel.h"
 #include "game/ui/GameGui.h"
+#include "game/ui/PlayerUpgradeSelectPanel.h"
+#include "game/ui/WorldModifierSelectionUI.h"
+#include "game/ui/WorldSelectionTrigger.h"
 #include "game/units/AutoDestroyTimer.h"
 #include "game/units/AutoDestroyWhenOffScreen.h"
 #include "game/units/BulletAutoEnemyFollowing.h"
@@ -118,6 +123,15 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<PlayerController>();
 }
 
+void RegisterChoiceTypes(engine::TypeRegistry& types) {
+    types.Register<WorldModifierSelectionUI>();
+    types.Register<PlayerUpgradeSelectPanel>();
+    types.Register<EnemyUpgradeViewPanel::UIItemRefs>();
+    types.Register<EnemyUpgradeViewPanel>();
+    types.Register<World::WorldSelectionTrigger>();
+    types.Register<World::AfterBossOptionTrigger>();
+}
+
 }  // namespace
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
@@ -126,6 +140,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterUnitTypes(types);
     RegisterPlayerTypes(types);
     RegisterEnemyTypes(types);
+    RegisterChoiceTypes(types);
 }
 
 }  // namespace game
