@@ -47,9 +47,15 @@
 #include "game/units/DestroyWhenOutOfView.h"
 #include "game/units/UnitBase.h"
 #include "game/units/UnitVelocityTurning.h"
+#include "game/upgrades/CombinedModifier.h"
+#include "game/upgrades/ModifierApplyHelper.h"
+#include "game/upgrades/ModifierVisualDef.h"
 #include "game/upgrades/OptionalPrefabGenerator.h"
 #include "game/upgrades/RandomPrefabGenerator.h"
+#include "game/upgrades/RandomPrefabsContainer.h"
 #include "game/upgrades/UpgradeObject.h"
+#include "game/upgrades/WeightPrefabPair.h"
+#include "game/upgrades/WorldModifierBase.h"
 
 namespace game {
 
@@ -94,9 +100,6 @@ void RegisterRunCoreTypes(engine::TypeRegistry& types) {
     types.Register<PlayerAirplane>();
     types.Register<GameInstance>();
     types.Register<GameGui>();
-    types.Register<RandomPrefabGenerator>();
-    types.Register<OptionalPrefabGenerator>();
-    types.Register<UpgradeObject>();
     types.Register<GetGameApp>();
 }
 
@@ -123,6 +126,18 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<PlayerController>();
 }
 
+void RegisterUpgradeTypes(engine::TypeRegistry& types) {
+    types.Register<WeightPrefabPair>();
+    types.Register<RandomPrefabGenerator>();
+    types.Register<RandomPrefabsContainer>();
+    types.Register<OptionalPrefabGenerator>();
+    types.Register<ModifierVisualDef>();
+    types.Register<WorldModifierBase>();
+    types.Register<CombinedModifier>();
+    types.Register<UpgradeObject>();
+    types.Register<ModifierApplyHelper>();
+}
+
 void RegisterChoiceTypes(engine::TypeRegistry& types) {
     types.Register<WorldModifierSelectionUI>();
     types.Register<PlayerUpgradeSelectPanel>();
@@ -140,6 +155,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterUnitTypes(types);
     RegisterPlayerTypes(types);
     RegisterEnemyTypes(types);
+    RegisterUpgradeTypes(types);
     RegisterChoiceTypes(types);
 }
 
