@@ -36,7 +36,6 @@
 #include "game/ui/GameGui.h"
 #include "game/ui/PlayerUpgradeSelectPanel.h"
 #include "game/ui/WorldModifierSelectionUI.h"
-#include "game/ui/WorldSelectionTrigger.h"
 #include "game/units/AutoDestroyTimer.h"
 #include "game/units/AutoDestroyWhenOffScreen.h"
 #include "game/units/BulletAutoEnemyFollowing.h"
@@ -143,7 +142,6 @@ void RegisterChoiceTypes(engine::TypeRegistry& types) {
     types.Register<PlayerUpgradeSelectPanel>();
     types.Register<EnemyUpgradeViewPanel::UIItemRefs>();
     types.Register<EnemyUpgradeViewPanel>();
-    types.Register<World::WorldSelectionTrigger>();
     types.Register<World::AfterBossOptionTrigger>();
 }
 

@@ -3,21 +3,18 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameWorld.h"
+#include "game/enemies/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/player/PlayerStats.h"
 #include "game/ui/RunChoiceLookup.h"
 #include "game/ui/WorldModifierSelectionUI.h"
+#include "game/upgrades/CurrentRun.h"
 #include "game/upgrades/UpgradeObject.h"
 
 namespace game {
 namespace {
 
 constexpr int kStrikeOutPrice = 1;
-
-int RunAntiMatter() {
-    const PlayerAirplane* ship = RunShip();
-    return ship ? ship->PlayerStats().AntiMatterCount() : 0;
-}
 
 }  // namespace
 
@@ -45,7 +42,8 @@ void EnemyUpgradeViewPanel::Show(const std::vector<engine::Ref<UpgradeObject>>& 
 }
 
 void EnemyUpgradeViewPanel::RefreshUI() {
-    const bool canPay = RunAntiMatter() >= kStrikeOutPrice;
+    const PlayerStats* stats = RunPlayerStats();
+    const bool canPay = stats && stats->AntiMatterCount() >= kStrikeOutPrice;
     for (std::size_t j = 0; j < upgradeStatus_.size() && j < uiRefs.size(); ++j) {
         const UIItemRefs& refs = uiRefs[j];
         if (refs.crossOverlay) refs.crossOverlay->SetActive(!upgradeStatus_[j]);
@@ -57,19 +55,18 @@ void EnemyUpgradeViewPanel::RefreshUI() {
 
 void EnemyUpgradeViewPanel::RemoveClicked(int index) {
     if (index < 0 || index >= static_cast<int>(upgradeStatus_.size()) || !upgradeStatus_[index]) return;
-    PlayerAirplane* ship = RunShip();
-    if (!ship || ship->PlayerStats().AntiMatterCount() < kStrikeOutPrice) return;
+    PlayerStats* stats = RunPlayerStats();
+    if (!stats || stats->AntiMatterCount() < kStrikeOutPrice) return;
     upgradeStatus_[index] = false;
-    ship->PlayerStats().ChangeAntiMatterCount(-kStrikeOutPrice);
+    stats->ChangeAntiMatterCount(-kStrikeOutPrice);
     RefreshUI();
 }
 
 void EnemyUpgradeViewPanel::Apply() {
     if (!IsOpen()) return;
-    PlayerAirplane* ship = RunShip();
-    GameWorld* world = RunWorld();
-    for (std::size_t i = 0; i < upgrades_.size() && ship && world; ++i) {
-        if (upgradeStatus_[i] && upgrades_[i]) upgrades_[i]->Apply(*ship, *world);
+    const RunTargets run = RunTargets::Current();
+    for (std::size_t i = 0; i < upgrades_.size() && run.Complete(); ++i) {
+        if (upgradeStatus_[i] && upgrades_[i]) upgrades_[i]->Apply(*run.ship, *run.world);
     }
     SetRunPaused(false);
     GetGameObject().SetActive(false);

@@ -5,24 +5,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameWorld.h"
-#include "game/player/PlayerAirplane.h"
+#include "game/enemies/RunLookup.h"
 #include "game/player/PlayerStats.h"
 #include "game/ui/RunChoiceLookup.h"
 #include "game/ui/WorldModifierSelectionUI.h"
+#include "game/upgrades/CurrentRun.h"
 #include "game/upgrades/UpgradeObject.h"
 #include "game/upgrades/WorldModifierBase.h"
 
-#include <string>
+#include <fmt/format.h>
 
 namespace game {
-namespace {
-
-PlayerStats* RunStats() {
-    PlayerAirplane* ship = RunShip();
-    return ship ? &ship->PlayerStats() : nullptr;
-}
-
-}  // namespace
 
 // The panel starts closed, so its creation step comes only with the first opening,
 // after the first offer has been laid out: the list is looked up when first needed.
@@ -53,19 +46,19 @@ void PlayerUpgradeSelectPanel::OpenAndInit() {
 }
 
 void PlayerUpgradeSelectPanel::DrawOffer() {
-    GameWorld* world = RunWorld();
+    GameWorld* world = RunTargets::Current().world;
     upgrades_ = world ? world->GetRandomUpgrades() : std::vector<engine::Ref<UpgradeObject>>{};
     if (WorldModifierSelectionUI* list = CardList()) list->Initialize(upgrades_);
 }
 
 void PlayerUpgradeSelectPanel::RefreshReRolButton() {
-    if (reRollButtonCost) reRollButtonCost->SetText("-" + std::to_string(currentReRollCost_));
-    const PlayerStats* stats = RunStats();
+    if (reRollButtonCost) reRollButtonCost->SetText(fmt::format("-{}", currentReRollCost_));
+    const PlayerStats* stats = RunPlayerStats();
     if (reRollButtonRef) reRollButtonRef->SetInteractable(stats && stats->AntiMatterCount() >= currentReRollCost_);
 }
 
 void PlayerUpgradeSelectPanel::ReRoll() {
-    PlayerStats* stats = RunStats();
+    PlayerStats* stats = RunPlayerStats();
     if (!stats || stats->AntiMatterCount() < currentReRollCost_) return;
     stats->ChangeAntiMatterCount(-currentReRollCost_);
     DrawOffer();
@@ -76,7 +69,7 @@ void PlayerUpgradeSelectPanel::ReRoll() {
 void PlayerUpgradeSelectPanel::UpgradeIndexClicked(int index) {
     // Only an open panel takes a card: the first click closes it.
     if (!IsOpen() || index < 0 || index >= static_cast<int>(upgrades_.size()) || !upgrades_[index]) return;
-    if (PlayerStats* stats = RunStats()) stats->ResolveLevel(*upgrades_[index]);
+    if (PlayerStats* stats = RunPlayerStats()) stats->ResolveLevel(*upgrades_[index]);
     GetGameObject().SetActive(false);
     SetRunPaused(false);
 }
@@ -84,9 +77,8 @@ void PlayerUpgradeSelectPanel::UpgradeIndexClicked(int index) {
 void PlayerUpgradeSelectPanel::NoUpgrade() {
     if (!IsOpen()) return;
     SetRunPaused(false);
-    PlayerAirplane* ship = RunShip();
-    GameWorld* world = RunWorld();
-    if (addExpModifier && ship && world) addExpModifier->Apply(*ship, *world);
+    const RunTargets run = RunTargets::Current();
+    if (addExpModifier && run.Complete()) addExpModifier->Apply(*run.ship, *run.world);
     GetGameObject().SetActive(false);
 }
 

@@ -5,16 +5,14 @@
 #include "game/ui/GameGui.h"
 
 namespace game {
-
-PlayerAirplane* RunShip() {
-    const GameApp* app = GameApp::instance.Get();
-    return app ? app->PlayerShip() : nullptr;
-}
+namespace {
 
 GameWorld* RunWorld() {
     const GameApp* app = GameApp::instance.Get();
     return app ? app->world.Get() : nullptr;
 }
+
+}  // namespace
 
 GameGui* RunGui() {
     const GameApp* app = GameApp::instance.Get();

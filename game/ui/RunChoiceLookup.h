@@ -5,13 +5,8 @@
 namespace game {
 
 class GameGui;
-class GameWorld;
-class PlayerAirplane;
 
-// What the choice panels and triggers reach through the run root. Each is none
-// while no run is open or the run lacks that part.
-PlayerAirplane* RunShip();
-GameWorld* RunWorld();
+// The run's display; none while no run is open or the run has none.
 GameGui* RunGui();
 
 // The run's pause; outside a run there is nothing to pause and nothing is paused.

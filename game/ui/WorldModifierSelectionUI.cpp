@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Button.h"
-#include "game/player/PlayerAirplane.h"
 #include "game/ui/RunChoiceLookup.h"
+#include "game/upgrades/CurrentRun.h"
 #include "game/upgrades/UpgradeObject.h"
 
 namespace game {
@@ -77,12 +77,9 @@ void WorldModifierSelectionUI::ClearInstances() {
 void WorldModifierSelectionUI::SelectIndex(int slot) {
     if (!instanceObjects_ || slot < 0 || slot >= static_cast<int>(instanceObjects_->size()) || taken_) return;
     taken_ = true;
-    PlayerAirplane* ship = RunShip();
-    GameWorld* world = RunWorld();
-    if (ship && world) {
-        for (const engine::Ref<UpgradeObject>& card : (*instanceObjects_)[slot]) {
-            if (card) card->Apply(*ship, *world);
-        }
+    const RunTargets run = RunTargets::Current();
+    for (const engine::Ref<UpgradeObject>& card : (*instanceObjects_)[slot]) {
+        if (card && run.Complete()) card->Apply(*run.ship, *run.world);
     }
     SetShowUI(false);
 }
