@@ -96,7 +96,7 @@ private:
         }
         try {
             return json::parse(in);
-        } catch (const json::parse_error& failure) {
+        } catch (const json::exception& failure) {  // syntax errors, and numbers beyond a double
             Error(file, "", std::string("expected valid JSON: ") + failure.what());
             return std::nullopt;
         }
