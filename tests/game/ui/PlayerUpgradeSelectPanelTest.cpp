@@ -180,5 +180,20 @@ TEST_F(PlayerUpgradeSelectPanelTest, NoUpgradeResumesTheRunAndGrantsExperienceWi
     EXPECT_FALSE(World().Paused());
 }
 
+// The shipped offer and the shipped experience grant, untouched.
+class ShippedLevelUpPanelTest : public ChoiceFixture {};
+
+TEST_F(ShippedLevelUpPanelTest, TheShippedOfferIsThreeCardsAndNoUpgradeGrantsExperience) {
+    PlayerUpgradeSelectPanel& panel = *game.Find<PlayerUpgradeSelectPanel>(kPanel);
+    panel.OpenAndInit();
+    for (const std::string& slot : kSlots) EXPECT_EQ(CardsUnder(slot).size(), 1u) << slot;
+    const int before = Stats().ExperienceThisLevel();
+
+    Press(kNoUpgrade);
+
+    EXPECT_GT(Stats().ExperienceThisLevel(), before);
+    EXPECT_FALSE(World().Paused());
+}
+
 }  // namespace
 }  // namespace game::test
