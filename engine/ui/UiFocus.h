@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vec2.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiDrawItem.h"
 
 #include <vector>
@@ -9,7 +10,6 @@
 namespace engine {
 
 class Scene;
-class Selectable;
 
 // How a keyboard or a gamepad works the interface: a focus that navigation moves
 // between the selectables a pointer could press, and that a submit presses. It is
