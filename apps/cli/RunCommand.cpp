@@ -1,7 +1,7 @@
 #include "apps/cli/RunCommand.h"
 
 #include "apps/common/GameContent.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "engine/content/ContentLoader.h"
 #include "engine/content/ResourceStore.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/GameTypes.h"
 
 namespace apps {

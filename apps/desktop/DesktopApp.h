@@ -8,7 +8,7 @@
 #include "apps/desktop/SdlHandles.h"
 #include "apps/desktop/SdlLibrary.h"
 #include "apps/desktop/TextPainter.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "apps/desktop/DeviceInput.h"
 
 #include "apps/desktop/ControlNames.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include <algorithm>
 #include <cmath>
