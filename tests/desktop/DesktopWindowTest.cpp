@@ -117,6 +117,23 @@ protected:
     static bool IsBlack(Rgb c) { return c.r < 30 && c.g < 30 && c.b < 30; }
     static bool IsMidGrey(Rgb c) { return std::abs(c.r - 128) < 24 && std::abs(c.g - 128) < 24 && std::abs(c.b - 128) < 24; }
 
+    // How many units of a kind are on screen, and how many of those show more than
+    // `minimumPixels` of their colour within `radius` of their place.
+    template <class Unit>
+    std::pair<int, int> SeenAndDrawn(const SDL_Surface& picture, int radius, int minimumPixels) {
+        int seen = 0, drawn = 0;
+        for (const engine::GameObject* root : app.GetEngine().GetScene().Roots()) {
+            for (const Unit* unit : root->GetComponentsInChildren<Unit>()) {
+                const Vec2 at = InWindow(unit->GetTransform().Position());
+                if (!OnScreen(at)) continue;
+                ++seen;
+                const auto inColour = unit->HitType() == game::EHitType::Black ? IsBlack : IsWhite;
+                if (CountAround(picture, at, radius, inColour) > minimumPixels) ++drawn;
+            }
+        }
+        return {seen, drawn};
+    }
+
     bool OnScreen(Vec2 point) const { return point.x >= 0 && point.y >= 0 && point.x < 540 && point.y < 960; }
 
     DesktopApp app{Options()};
@@ -148,29 +165,10 @@ TEST_F(DesktopWindowTest, ADragMovesTheShipAndSpaceSwitchesItsColourAndEverythin
     const Vec2 ship = InWindow(Ship().GetTransform().Position());
     EXPECT_GT(CountAround(*picture, ship, 12, IsBlack), 200) << "a black ship where the drag left it, at " << ship;
 
-    int enemiesSeen = 0, enemiesDrawn = 0;
-    for (const engine::GameObject* root : app.GetEngine().GetScene().Roots()) {
-        for (const game::SimpleEnemy* enemy : root->GetComponentsInChildren<game::SimpleEnemy>()) {
-            const Vec2 at = InWindow(enemy->GetTransform().Position());
-            if (!OnScreen(at)) continue;
-            ++enemiesSeen;
-            const auto inColour = enemy->HitType() == game::EHitType::Black ? IsBlack : IsWhite;
-            if (CountAround(*picture, at, 12, inColour) > 20) ++enemiesDrawn;
-        }
-    }
+    const auto [enemiesSeen, enemiesDrawn] = SeenAndDrawn<game::SimpleEnemy>(*picture, 12, 20);
     EXPECT_GT(enemiesSeen, 0);
     EXPECT_EQ(enemiesDrawn, enemiesSeen) << "every enemy on screen in its colour";
-
-    int bulletsSeen = 0, bulletsDrawn = 0;
-    for (const engine::GameObject* root : app.GetEngine().GetScene().Roots()) {
-        for (const game::BulletBase* bullet : root->GetComponentsInChildren<game::BulletBase>()) {
-            const Vec2 at = InWindow(bullet->GetTransform().Position());
-            if (!OnScreen(at)) continue;
-            ++bulletsSeen;
-            const auto inColour = bullet->HitType() == game::EHitType::Black ? IsBlack : IsWhite;
-            if (CountAround(*picture, at, 4, inColour) > 2) ++bulletsDrawn;
-        }
-    }
+    const auto [bulletsSeen, bulletsDrawn] = SeenAndDrawn<game::BulletBase>(*picture, 4, 2);
     EXPECT_GT(bulletsSeen, 0);
     EXPECT_EQ(bulletsDrawn, bulletsSeen) << "every bullet on screen as a dot of its colour";
 
