@@ -1,7 +1,8 @@
 #include "apps/cli/CliOptions.h"
 
+#include "apps/common/ParseInteger.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -15,13 +16,6 @@ std::optional<double> ParseSeconds(std::string_view text) {
     char* end = nullptr;
     const double value = std::strtod(copy.c_str(), &end);
     if (copy.empty() || end != copy.c_str() + copy.size() || !std::isfinite(value) || value < 0) return std::nullopt;
-    return value;
-}
-
-std::optional<std::uint64_t> ParseSeed(std::string_view text) {
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
 
@@ -57,7 +51,7 @@ std::string ParseRunOptions(std::span<const std::string_view> options, CliOption
             sawSeconds = true;
         } else if (option == "--seed") {
             if (parsed.seed) return "--seed is given twice";
-            parsed.seed = value ? ParseSeed(*value) : std::nullopt;
+            parsed.seed = value ? apps::ParseInteger<std::uint64_t>(*value) : std::nullopt;
             if (!parsed.seed) return ExpectedValue(option, "a whole number", value);
         } else {
             return Unexpected(option);
