@@ -4,6 +4,7 @@
 #include "game/app/GameInstance.h"
 #include "game/bosses/Boss.h"
 #include "game/bosses/BossElement.h"
+#include "game/bosses/BossRotation.h"
 #include "game/bosses/DeadSpin.h"
 #include "game/bosses/NanoBugShootLink.h"
 #include "game/bosses/NanoBugs.h"
@@ -148,6 +149,7 @@ void RegisterBossTypes(engine::TypeRegistry& types) {
     types.Register<DeadSpin>();
     types.Register<NanoBugShootLink>();
     types.Register<NanoBugs>();
+    types.Register<BossRotation>();
 }
 
 void RegisterPlayerTypes(engine::TypeRegistry& types) {
