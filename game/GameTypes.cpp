@@ -1,7 +1,12 @@
 #include "game/GameTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/app/AdsSettings.h"
 #include "game/app/GameInstance.h"
+#include "game/app/OpenSceneOnStart.h"
+#include "game/app/PlayerSave.h"
+#include "game/app/PlayerSaveData.h"
+#include "game/app/SaveFilePathType.h"
 #include "game/core/BulletModeSameColor.h"
 #include "game/core/CameraController.h"
 #include "game/core/EHitType.h"
@@ -118,6 +123,18 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<PlayerController>();
 }
 
+void RegisterAppTypes(engine::TypeRegistry& types) {
+    types.RegisterEnum<SaveFilePathType>("SaveFilePathType",
+                                         {{"UnderPersistentDataPath", SaveFilePathType::UnderPersistentDataPath},
+                                          {"UnderDataPath", SaveFilePathType::UnderDataPath},
+                                          {"UnderTemporaryCachePath", SaveFilePathType::UnderTemporaryCachePath},
+                                          {"Absolute", SaveFilePathType::Absolute}});
+    types.Register<PlayerSaveData>();
+    types.Register<PlayerSave>();
+    types.Register<AdsSettings>();
+    types.Register<OpenSceneOnStart>();
+}
+
 }  // namespace
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
@@ -126,6 +143,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterUnitTypes(types);
     RegisterPlayerTypes(types);
     RegisterEnemyTypes(types);
+    RegisterAppTypes(types);
 }
 
 }  // namespace game

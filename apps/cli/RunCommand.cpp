@@ -16,6 +16,7 @@ constexpr double kFrameTime = 1.0 / 60;
 
 int RunContent(const CliOptions& options, std::ostream& out) {
     engine::Engine engine;
+    engine.SetDirectories(engine::AppDirectories::FromEnvironment(options.contentDirectory));
     const auto errors = LoadGameContent(engine, options.contentDirectory);
     if (!errors.empty()) {
         PrintErrors(errors, out);

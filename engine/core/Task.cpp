@@ -19,13 +19,14 @@ Task Task::WhenTrue(RoutineScheduler& routines, std::function<bool()> condition)
 
 // Keeps the task's state up to date even while nobody awaits it.
 Routine Task::Watch(std::shared_ptr<State> state) {
-    co_await WaitUntil{[state] { return state->Poll(); }};
+    const WaitUntil completion{[state] { return state->Poll(); }};
+    co_await completion;
 }
 
 bool Task::IsCompleted() const { return state_->completed; }
 
-WaitUntil Task::operator co_await() const {
-    return WaitUntil{[state = state_] { return state->Poll(); }};
+void Task::await_suspend(Routine::Handle handle) const {
+    WaitUntil{[state = state_] { return state->Poll(); }}.await_suspend(handle);
 }
 
 }  // namespace engine
