@@ -17,7 +17,7 @@ namespace engine {
 
 Engine::Engine()
     : lifecycle_(*this),
-      routines_(time_),
+      routines_(time_, log_),
       delayed_(time_),
       clock_(std::make_unique<SystemClock>()),
       directories_(AppDirectories::FromEnvironment({})) {
