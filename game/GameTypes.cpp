@@ -36,7 +36,11 @@
 #include "game/player/PlayerBulletModeLevelSetting.h"
 #include "game/player/PlayerBulletSpawner.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/AfterBossOptionTrigger.h"
+#include "game/ui/EnemyUpgradeViewPanel.h"
 #include "game/ui/GameGui.h"
+#include "game/ui/PlayerUpgradeSelectPanel.h"
+#include "game/ui/WorldModifierSelectionUI.h"
 #include "game/units/AutoDestroyTimer.h"
 #include "game/units/AutoDestroyWhenOffScreen.h"
 #include "game/units/BulletAutoEnemyFollowing.h"
@@ -172,6 +176,14 @@ void RegisterUpgradeTypes(engine::TypeRegistry& types) {
     types.Register<EnemyAddEliteEnemy>();
 }
 
+void RegisterChoiceTypes(engine::TypeRegistry& types) {
+    types.Register<WorldModifierSelectionUI>();
+    types.Register<PlayerUpgradeSelectPanel>();
+    types.Register<EnemyUpgradeViewPanel::UIItemRefs>();
+    types.Register<EnemyUpgradeViewPanel>();
+    types.Register<World::AfterBossOptionTrigger>();
+}
+
 void RegisterAppTypes(engine::TypeRegistry& types) {
     types.RegisterEnum<SaveFilePathType>("SaveFilePathType",
                                          {{"UnderPersistentDataPath", SaveFilePathType::UnderPersistentDataPath},
@@ -193,6 +205,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterPlayerTypes(types);
     RegisterEnemyTypes(types);
     RegisterUpgradeTypes(types);
+    RegisterChoiceTypes(types);
     RegisterAppTypes(types);
 }
 
