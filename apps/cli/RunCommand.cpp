@@ -15,7 +15,6 @@ constexpr double kFrameTime = 1.0 / 60;
 
 int RunContent(const CliOptions& options, std::ostream& out) {
     engine::Engine engine;
-    engine.SetDirectories(engine::AppDirectories::FromEnvironment(options.contentDirectory));
     const auto errors = apps::LoadGameContent(engine, options.contentDirectory);
     if (!errors.empty()) {
         apps::PrintErrors(errors, out);
