@@ -23,6 +23,7 @@ Engine::Engine()
       directories_(AppDirectories::FromEnvironment({})) {
     services_.ApplyPlatformOverride(log_);
     types_.Register<Transform>();
+    types_.Register<GameObject>();
     types_.Register<Behaviour>();
     types_.Register<Asset>();
     types_.Register<Rigidbody>();

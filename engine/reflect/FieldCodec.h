@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
@@ -27,6 +28,7 @@ struct TypeInfo;
 
 void ReadRecord(const nlohmann::json& json, std::type_index type, void* record, ReadContext& context,
                 const std::string& pointer);
+void CopyRecord(std::type_index type, const void* source, void* destination, CopyContext& context);
 // The record's written fields as one object, members in declaration order (base fields first).
 nlohmann::ordered_json WriteRecord(std::type_index type, const void* record, const TypeRegistry& types);
 
@@ -38,8 +40,12 @@ struct FieldCodec {
     static void Read(const nlohmann::json& json, T& out, ReadContext& context, const std::string& pointer) {
         ReadRecord(json, typeid(T), &out, context, pointer);
     }
-    // Records hold plain values, so a copy is an assignment.
-    static void Copy(const T& source, T& destination, CopyContext&) { destination = source; }
+    // The assignment carries what code keeps in the record; the registered fields
+    // are then copied through their own codecs, which remap references.
+    static void Copy(const T& source, T& destination, CopyContext& context) {
+        destination = source;
+        CopyRecord(typeid(T), &source, &destination, context);
+    }
     static nlohmann::ordered_json Write(const T& value, const TypeRegistry& types) {
         return WriteRecord(typeid(T), &value, types);
     }
@@ -156,6 +162,13 @@ struct FieldCodec<Vec3> {
     }
     static void Copy(const Vec3& source, Vec3& destination, CopyContext&) { destination = source; }
     static nlohmann::ordered_json Write(const Vec3& value, const TypeRegistry&) { return nlohmann::ordered_json::array({value.x, value.y, value.z}); }
+};
+
+// A box is {"center": vector, "extents": vector}, each [x, y] or [x, y, z].
+template <>
+struct FieldCodec<Bounds> {
+    static void Read(const nlohmann::json& json, Bounds& out, ReadContext& context, const std::string& pointer);
+    static void Copy(const Bounds& source, Bounds& destination, CopyContext&) { destination = source; }
 };
 
 template <>
@@ -300,6 +313,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
 // or of a record; keys listed as reserved belong to the caller.
 void ReadFields(const nlohmann::json& json, const TypeInfo& type, TrackedObject* object, void* record,
                 std::initializer_list<std::string_view> reservedKeys, ReadContext& context, const std::string& pointer);
+
+// Copies every registered field of an object (a component or an asset) of `type`
+// and its bases, as a clone does.
+void CopyFields(const TypeInfo& type, const TrackedObject& source, TrackedObject& destination, CopyContext& context);
 
 template <class T, class = void>
 struct HasValueExchange : std::false_type {};
