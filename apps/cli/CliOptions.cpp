@@ -37,6 +37,12 @@ std::string ExpectedValue(std::string_view option, const char* expected, const s
     return value ? Named(what, *value) : what + " nothing";
 }
 
+std::string ParseSeed(const std::string_view* value, CliOptions& parsed) {
+    if (parsed.seed) return "--seed is given twice";
+    parsed.seed = value ? apps::ParseInteger<std::uint64_t>(*value) : std::nullopt;
+    return parsed.seed ? std::string() : ExpectedValue("--seed", "a whole number", value);
+}
+
 // Reads "--seconds N" and "--seed S" in any order, each at most once.
 std::string ParseRunOptions(std::span<const std::string_view> options, CliOptions& parsed) {
     bool sawSeconds = false;
@@ -50,14 +56,43 @@ std::string ParseRunOptions(std::span<const std::string_view> options, CliOption
             parsed.seconds = *seconds;
             sawSeconds = true;
         } else if (option == "--seed") {
-            if (parsed.seed) return "--seed is given twice";
-            parsed.seed = value ? apps::ParseInteger<std::uint64_t>(*value) : std::nullopt;
-            if (!parsed.seed) return ExpectedValue(option, "a whole number", value);
+            if (auto error = ParseSeed(value, parsed); !error.empty()) return error;
         } else {
             return Unexpected(option);
         }
     }
     return {};
+}
+
+// Reads "--autopilot" (required: the autopilot is the only player a headless run has),
+// "--runs N", "--seed S" and "--json FILE" in any order.
+std::string ParsePlayOptions(std::span<const std::string_view> options, CliOptions& parsed) {
+    bool sawAutopilot = false;
+    bool sawRuns = false;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const std::string_view option = options[i];
+        if (option == "--autopilot") {
+            sawAutopilot = true;
+            continue;
+        }
+        const std::string_view* value = i + 1 < options.size() ? &options[++i] : nullptr;
+        if (option == "--runs") {
+            if (sawRuns) return "--runs is given twice";
+            const auto runs = value ? apps::ParseInteger<int>(*value) : std::nullopt;
+            if (!runs || *runs < 1) return ExpectedValue(option, "a number of runs of at least 1", value);
+            parsed.runs = *runs;
+            sawRuns = true;
+        } else if (option == "--seed") {
+            if (auto error = ParseSeed(value, parsed); !error.empty()) return error;
+        } else if (option == "--json") {
+            if (!parsed.jsonFile.empty()) return "--json is given twice";
+            if (!value || value->empty() || IsOption(*value)) return ExpectedValue(option, "a file name", value);
+            parsed.jsonFile = std::filesystem::path(*value);
+        } else {
+            return Unexpected(option);
+        }
+    }
+    return sawAutopilot ? std::string() : "'play' needs --autopilot: there is no other player without a screen";
 }
 
 bool AsksForHelp(std::span<const std::string_view> arguments) {
@@ -77,6 +112,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
         parsed.options.command = Command::CheckContent;
     } else if (command == "run") {
         parsed.options.command = Command::Run;
+    } else if (command == "play") {
+        parsed.options.command = Command::Play;
     } else {
         return {{}, Named(IsOption(command) ? "unknown option" : "unknown command", command)};
     }
@@ -89,6 +126,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
     const auto options = arguments.subspan(2);
     if (parsed.options.command == Command::CheckContent) {
         if (!options.empty()) parsed.error = Unexpected(options[0]);
+    } else if (parsed.options.command == Command::Play) {
+        parsed.error = ParsePlayOptions(options, parsed.options);
     } else {
         parsed.error = ParseRunOptions(options, parsed.options);
     }
@@ -103,6 +142,10 @@ const char* UsageText() {
            "  velmora-cli run DIR [--seconds N] [--seed S]\n"
            "      Loads DIR, opens its first scene and runs it at 60 frames a second\n"
            "      for N seconds of game time (default 5); S replaces the random seed.\n"
+           "  velmora-cli play DIR --autopilot [--runs N] [--seed S] [--json FILE]\n"
+           "      Plays N whole runs of DIR (default 1) with the autopilot as fast as\n"
+           "      possible, seeds S, S+1, ... (default 1), a line per finished run;\n"
+           "      FILE receives every run and a summary as JSON.\n"
            "  velmora-cli help | --help | -h\n"
            "      Prints this text.\n"
            "Problems go to standard error, the summary line to standard output.\n"

@@ -9,7 +9,7 @@
 
 namespace cli {
 
-enum class Command { Help, CheckContent, Run };
+enum class Command { Help, CheckContent, Run, Play };
 
 // What the command line asked for.
 struct CliOptions {
@@ -17,6 +17,9 @@ struct CliOptions {
     std::filesystem::path contentDirectory;
     double seconds = 5;
     std::optional<std::uint64_t> seed;
+    // play
+    int runs = 1;
+    std::filesystem::path jsonFile;
 };
 
 // The options, or what was wrong with the arguments (then `error` is set).

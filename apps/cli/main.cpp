@@ -1,5 +1,6 @@
 #include "apps/cli/CheckContentCommand.h"
 #include "apps/cli/CliOptions.h"
+#include "apps/cli/PlayCommand.h"
 #include "apps/cli/RunCommand.h"
 
 #include <exception>
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
                 return cli::CheckContent(options.contentDirectory, std::cout, std::cerr);
             case cli::Command::Run:
                 return cli::RunContent(options, std::cout, std::cerr);
+            case cli::Command::Play:
+                return cli::PlayContent(options, std::cout, std::cerr);
         }
     } catch (const std::exception& failure) {
         std::cerr << "velmora-cli: " << failure.what() << '\n';

@@ -1,0 +1,186 @@
+#include "game/autopilot/Autopilot.h"
+
+#include "engine/Engine.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "game/autopilot/Surroundings.h"
+#include "engine/input/InputAction.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiLayout.h"
+#include "game/player/PlayerAirplane.h"
+#include "game/player/PlayerController.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+using engine::Vec2;
+
+namespace {
+
+// A button a finger could press now: it accepts the pointer and nothing covers its centre.
+struct PressableButton {
+    engine::Selectable* selectable;
+    Vec2 centre;
+};
+
+// Buttons that spend anti-matter or give up a reward are a last resort.
+bool IsLastResort(std::string_view name) {
+    return name == "ReRoll" || name == "NoUpgrade" || name == "StrikeOut";
+}
+
+std::vector<PressableButton> PressableButtons(const engine::Scene& scene) {
+    std::vector<PressableButton> found;
+    for (const engine::Canvas* canvas : engine::CanvasesInDrawOrder(scene)) {
+        for (const engine::UiPlacement& placement : engine::LayOutCanvas(*canvas)) {
+            auto* selectable = placement.object->GetComponent<engine::Selectable>();
+            if (!selectable || !selectable->AcceptsPointer()) continue;
+            const Vec2 centre = placement.frame.rect.Centre();
+            const engine::GameObject* top = engine::UiInput::TopmostTargetAt(scene, centre);
+            if (top && engine::UiInput::SelectableFor(*top) == selectable) found.push_back({selectable, centre});
+        }
+    }
+    return found;
+}
+
+// The first button in drawing order, unless only last resorts are left.
+const PressableButton* ChooseButton(const std::vector<PressableButton>& buttons) {
+    const auto good = std::find_if(buttons.begin(), buttons.end(), [](const PressableButton& button) {
+        return !IsLastResort(button.selectable->GetGameObject().GetName());
+    });
+    if (good != buttons.end()) return &*good;
+    return buttons.empty() ? nullptr : &buttons.front();
+}
+
+EHitType Opposite(EHitType colour) { return IsBlack(colour) ? EHitType::White : EHitType::Black; }
+
+// World units around the ship where bullets and bodies matter.
+constexpr float kDangerRadius = 2.2f;
+constexpr float kColourRadius = 3.0f;
+// The ship's most movement per frame, in world units.
+constexpr float kMaxStep = 0.18f;
+
+}  // namespace
+
+Autopilot::Autopilot(engine::Engine& engine) : engine_(engine) {
+    const auto firstBinding = [&](const char* action) {
+        const engine::InputAction* found = engine.Input().Find(action);
+        return found && !found->Bindings().empty() ? found->Bindings().front() : std::string();
+    };
+    const PlayerController defaults;
+    dragControl_ = firstBinding(defaults.startMoveToAction.c_str());
+    switchControl_ = firstBinding(defaults.changeWeaponAction.c_str());
+}
+
+void Autopilot::Step() {
+    framesToNextPress_ = std::max(framesToNextPress_ - 1, 0);
+    framesToNextSwitch_ = std::max(framesToNextSwitch_ - 1, 0);
+    if (PressSomeButton()) return;
+    const auto* ship = engine_.GetScene().FindObjectOfType<PlayerAirplane>();
+    if (!ship) {
+        HoldDrag(false);
+        return;
+    }
+    const Surroundings seen = Surroundings::Survey(engine_.GetScene(), *ship);
+    SwitchColourIfWorthIt(*ship, seen);
+    Fly(*ship, seen);
+}
+
+// A finger is lifted from the ship before it taps a panel.
+bool Autopilot::PressSomeButton() {
+    const engine::Scene& scene = engine_.GetScene();
+    const auto buttons = PressableButtons(scene);
+    const PressableButton* chosen = ChooseButton(buttons);
+    if (!chosen) return false;
+    HoldDrag(false);
+    if (framesToNextPress_ > 0) return true;
+    framesToNextPress_ = kFramesBetweenPresses;
+    engine_.Input().MovePointer(Vec2::Zero(), chosen->centre);
+    ui_.Click(scene, chosen->centre);
+    return true;
+}
+
+// Below the nearest enemy, pushed away from whatever would hurt, inside the lower part of the view.
+void Autopilot::Fly(const PlayerAirplane& ship, const Surroundings& seen) {
+    const engine::Camera* camera = engine::Camera::Main(engine_.GetScene());
+    const auto* controller = ship.GetGameObject().GetComponent<PlayerController>();
+    if (!camera || !controller || controller->moveScale <= 0) return;
+    const Vec2 position = seen.shipPosition;
+    const engine::Vec3 viewCentre = camera->GetTransform().Position();
+    const float halfHeight = std::abs(camera->OrthographicSize());
+
+    Vec2 home{viewCentre.x, viewCentre.y - 0.55f * halfHeight};
+    const Surroundings::Sighting* target = nullptr;
+    for (const Surroundings::Sighting& enemy : seen.enemies) {
+        if (enemy.position.y < position.y) continue;
+        if (!target || std::abs(enemy.position.x - position.x) < std::abs(target->position.x - position.x))
+            target = &enemy;
+    }
+    if (target) home.x = target->position.x;
+
+    Vec2 wish = (home - position) * 0.2f;
+    for (const Surroundings::Sighting& source : seen.sources) {
+        if (!source.harmful) continue;
+        const Vec2 away = position - source.position;
+        const float distance = engine::Length(away);
+        if (distance >= kDangerRadius || distance <= 1e-4f) continue;
+        // What comes from above is on its way in; what has passed matters less.
+        const float urgency = source.position.y >= position.y ? 1.0f : 0.4f;
+        wish += away / distance * ((kDangerRadius - distance) / kDangerRadius * urgency * 0.6f);
+    }
+    const float length = engine::Length(wish);
+    if (length > kMaxStep) wish = wish * (kMaxStep / length);
+    if (length < 1e-4f) return;
+
+    HoldDrag(true);
+    const float unitsPerPixel = 2 * halfHeight / camera->ScreenSize().y;
+    const Vec2 pixels = wish / (unitsPerPixel * controller->moveScale);
+    const Vec2 finger = engine_.Input().PointerPosition();
+    engine_.Input().MovePointer(pixels, finger + pixels);
+}
+
+// Take the colour of what is about to arrive (it is then absorbed), else the colour that hurts the nearest enemy.
+void Autopilot::SwitchColourIfWorthIt(const PlayerAirplane& ship, const Surroundings& seen) {
+    if (framesToNextSwitch_ > 0 || switchControl_.empty()) return;
+    const Vec2 position = seen.shipPosition;
+    std::array<float, 2> incoming{};  // white, black
+    for (const Surroundings::Sighting& source : seen.sources) {
+        const float distance = engine::Length(source.position - position);
+        if (distance < kColourRadius) incoming[IsBlack(source.colour) ? 1 : 0] += 1 / (distance + 0.5f);
+    }
+    EHitType wanted = ship.HitType();
+    if (incoming[0] + incoming[1] > 0) {
+        wanted = incoming[1] > incoming[0] ? EHitType::Black : EHitType::White;
+    } else {
+        const Surroundings::Sighting* nearest = nullptr;
+        for (const Surroundings::Sighting& enemy : seen.enemies) {
+            if (!nearest || engine::Length(enemy.position - position) < engine::Length(nearest->position - position))
+                nearest = &enemy;
+        }
+        if (nearest) wanted = Opposite(nearest->colour);
+    }
+    if (IsBlack(wanted) == IsBlack(ship.HitType())) return;
+    framesToNextSwitch_ = kFramesBetweenSwitches;
+    Tap(switchControl_);
+}
+
+void Autopilot::HoldDrag(bool held) {
+    if (held == dragHeld_ || dragControl_.empty()) return;
+    dragHeld_ = held;
+    if (held) engine_.Input().PressControl(dragControl_);
+    else engine_.Input().ReleaseControl(dragControl_);
+}
+
+void Autopilot::Tap(const std::string& control) {
+    engine_.Input().PressControl(control);
+    engine_.Input().ReleaseControl(control);
+}
+
+}  // namespace game

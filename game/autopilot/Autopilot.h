@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/math/Vec2.h"
+#include "engine/ui/UiInput.h"
+
+#include <string>
+
+namespace engine {
+class Engine;
+class Selectable;
+}  // namespace engine
+
+namespace game {
+
+class PlayerAirplane;
+struct Surroundings;
+
+// A player the computer controls. It plays only through what a person uses: the
+// input actions' own device controls (a held touch that drags, a second touch that
+// switches colour) and pointer presses on the interface's buttons, hit-tested like
+// a finger's. It reads the scene to decide, never steers the game by calling it, so
+// a run it plays is one a person could play. It keeps no random state: the same
+// seed plays the same run.
+class Autopilot {
+public:
+    explicit Autopilot(engine::Engine& engine);
+
+    // Once a frame, before the engine's frame, like a front end's device events.
+    void Step();
+
+    // Frames between two presses on the interface, as a hand needs a moment.
+    static constexpr int kFramesBetweenPresses = 6;
+    // Frames a colour is kept after a switch, so that the ship does not flicker.
+    static constexpr int kFramesBetweenSwitches = 12;
+
+private:
+    bool PressSomeButton();
+    void Fly(const PlayerAirplane& ship, const Surroundings& seen);
+    void SwitchColourIfWorthIt(const PlayerAirplane& ship, const Surroundings& seen);
+    void HoldDrag(bool held);
+    void Tap(const std::string& control);
+
+    engine::Engine& engine_;
+    engine::UiInput ui_;
+    std::string dragControl_;
+    std::string switchControl_;
+    bool dragHeld_ = false;
+    int framesToNextPress_ = 0;
+    int framesToNextSwitch_ = 0;
+};
+
+}  // namespace game
