@@ -31,7 +31,14 @@
 #include "game/player/PlayerBulletModeLevelSetting.h"
 #include "game/player/PlayerBulletSpawner.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/CardBookDetail.h"
+#include "game/ui/CardBookItem.h"
 #include "game/ui/GameGui.h"
+#include "game/ui/GameOverPanel.h"
+#include "game/ui/GameWinPanel.h"
+#include "game/ui/MenuUI.h"
+#include "game/ui/PlayerStatsUI.h"
+#include "game/ui/ShipSelectUI.h"
 #include "game/units/AutoDestroyTimer.h"
 #include "game/units/AutoDestroyWhenOffScreen.h"
 #include "game/units/BulletAutoEnemyFollowing.h"
@@ -88,7 +95,6 @@ void RegisterRunCoreTypes(engine::TypeRegistry& types) {
     types.Register<LoadingArea>();
     types.Register<PlayerAirplane>();
     types.Register<GameInstance>();
-    types.Register<GameGui>();
     types.Register<RandomPrefabGenerator>();
     types.Register<OptionalPrefabGenerator>();
     types.Register<UpgradeObject>();
@@ -118,6 +124,17 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<PlayerController>();
 }
 
+void RegisterInterfaceTypes(engine::TypeRegistry& types) {
+    types.Register<GameOverPanel>();
+    types.Register<GameWinPanel>();
+    types.Register<GameGui>();
+    types.Register<PlayerStatsUI>();
+    types.Register<MenuUI>();
+    types.Register<ShipSelectUI>();
+    types.Register<CardBookDetail>();
+    types.Register<CardBookItem>();
+}
+
 }  // namespace
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
@@ -126,6 +143,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterUnitTypes(types);
     RegisterPlayerTypes(types);
     RegisterEnemyTypes(types);
+    RegisterInterfaceTypes(types);
 }
 
 }  // namespace game

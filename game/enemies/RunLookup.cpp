@@ -7,15 +7,28 @@
 
 namespace game {
 
-PlayerStats* RunPlayerStats() {
+PlayerAirplane* RunShip() {
     const GameApp* app = GameApp::instance.Get();
-    PlayerAirplane* ship = app ? app->PlayerShip() : nullptr;
+    return app ? app->PlayerShip() : nullptr;
+}
+
+GameWorld* RunWorld() {
+    const GameApp* app = GameApp::instance.Get();
+    return app ? app->world.Get() : nullptr;
+}
+
+GameSettings* RunSettings() {
+    const GameApp* app = GameApp::instance.Get();
+    return app ? app->settings.Get() : nullptr;
+}
+
+PlayerStats* RunPlayerStats() {
+    PlayerAirplane* ship = RunShip();
     return ship ? &ship->PlayerStats() : nullptr;
 }
 
 GameWorldNumerics* RunWorldNumerics() {
-    const GameApp* app = GameApp::instance.Get();
-    GameWorld* world = app ? app->world.Get() : nullptr;
+    GameWorld* world = RunWorld();
     return world ? &world->WorldNumerics() : nullptr;
 }
 

@@ -6,11 +6,17 @@
 
 namespace game {
 
+class GameSettings;
+class GameWorld;
+class PlayerAirplane;
 class PlayerStats;
 struct GameWorldNumerics;
 
 // What enemies and spawners reach through the run root. Each is none while no
 // run is open or the run lacks that part.
+PlayerAirplane* RunShip();
+GameWorld* RunWorld();
+GameSettings* RunSettings();
 PlayerStats* RunPlayerStats();
 GameWorldNumerics* RunWorldNumerics();
 std::optional<engine::Vec3> RunCameraPosition();

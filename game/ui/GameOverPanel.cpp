@@ -1,0 +1,132 @@
+#include "game/ui/GameOverPanel.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/app/AdsUtilities.h"
+#include "game/app/GameInstance.h"
+#include "game/app/PlayerSave.h"
+#include "game/enemies/RunLookup.h"
+#include "game/player/PlayerAirplane.h"
+#include "game/ui/SceneNames.h"
+#include "game/ui/SetLabel.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+// A completed advertisement brings the ship back with this much health.
+constexpr int kReviveHealth = 2;
+
+}  // namespace
+
+void GameOverPanel::ShowPanel() {
+    GetGameObject().SetActive(true);
+    GameInstance* gameInstance = GameInstance::Instance.Get();
+    if (!gameInstance || !gameInstance->PlayerSave()) {
+        GetEngine().GetLog().Error("GameOverPanel: there is no game instance with a player save.");
+        return;
+    }
+    // The refill is written with the best score below.
+    gameInstance->TryRefreshRewardAdsCount(false);
+    PlayerSaveData& save = gameInstance->PlayerSave()->CurrentValue();
+    if (reviveAdsButton) reviveAdsButton->GetGameObject().SetActive(GetEngine().Services().Ads().IsReady(""));
+    ShowReviveOffer(save);
+    PlayOpeningSound();
+    ShowScores(save);
+}
+
+void GameOverPanel::ShowReviveOffer(const PlayerSaveData& save) {
+    if (reviveAdsButton) reviveAdsButton->SetInteractable(save.rewardAdsLeft > 0 && !IsShowingAds());
+    SetLabel(rewardAdsLeftText.Get(), std::to_string(save.rewardAdsLeft) + "/" +
+                                          std::to_string(GameInstance::Instance->rewardAdsMaxCount));
+}
+
+void GameOverPanel::PlayOpeningSound() const {
+    if (engine::AudioSource* sound = GetComponent<engine::AudioSource>()) sound->Play();
+}
+
+// The best score is saved every time, changed or not.
+void GameOverPanel::ShowScores(PlayerSaveData& save) {
+    const PlayerAirplane* ship = RunShip();
+    const int score = ship ? ship->PlayerStats().Score() : 0;
+    SetLabel(endScore.Get(), std::to_string(score));
+    save.maxScore = std::max(save.maxScore, score);
+    GameInstance::Instance->PlayerSave()->Save();
+    SetLabel(highScore.Get(), std::to_string(save.maxScore));
+}
+
+void GameOverPanel::RestartGame() {
+    GetEngine().LoadScene(kGameSceneName);
+    GetEngine().Routines().StopAllOf(*this);
+}
+
+// A second press while an advertisement is being shown would wait on the same
+// result twice and revive twice for one advertisement.
+void GameOverPanel::ShowReviveAds() {
+    if (IsShowingAds()) return;
+    adsResult = engine::ShowCompletionState::Unknown;
+    adsDone = false;
+    if (reviveAdsButton) reviveAdsButton->SetInteractable(false);
+    checkAdsDone_ = GetEngine().Routines().Start(CheckAdsDone(), this);
+    AdsUtilities::ShowDefaultRewardAdsAsync(GetEngine(), this);
+}
+
+bool GameOverPanel::IsShowingAds() const { return GetEngine().Routines().IsRunning(checkAdsDone_); }
+
+engine::Routine GameOverPanel::CheckAdsDone() {
+    while (!adsDone) co_await engine::WaitFrame{};
+    checkAdsDone_ = {};  // the wait is over: the button may be offered again
+    GameInstance* gameInstance = GameInstance::Instance.Get();
+    if (!gameInstance || !gameInstance->PlayerSave()) co_return;
+    PlayerSaveData& save = gameInstance->PlayerSave()->CurrentValue();
+    if (adsResult != engine::ShowCompletionState::Completed) {
+        ShowReviveOffer(save);
+        co_return;
+    }
+    ReviveShip(save);
+}
+
+void GameOverPanel::ReviveShip(PlayerSaveData& save) {
+    save.rewardAdsLeft = std::max(0, save.rewardAdsLeft - 1);
+    GameInstance::Instance->PlayerSave()->Save();
+    if (PlayerAirplane* ship = RunShip()) ship->Revive(kReviveHealth);
+    GetGameObject().SetActive(false);
+}
+
+// Ends the wait as well: the button is usable again, with no revive and no count used.
+void GameOverPanel::OnShowFailure(const std::string& /*placementId*/, engine::AdsShowError error,
+                                  const std::string& message) {
+    GetEngine().GetLog().Warning("Show Ads failed: [" + std::string(engine::ErrorName(error)) + "], " + message + "!");
+    adsResult = engine::ShowCompletionState::Unknown;
+    adsDone = true;
+}
+
+void GameOverPanel::OnShowStart(const std::string& /*placementId*/) {}
+
+void GameOverPanel::OnShowClick(const std::string& /*placementId*/) {}
+
+void GameOverPanel::OnShowComplete(const std::string& /*placementId*/, engine::ShowCompletionState state) {
+    GetEngine().GetLog().Info("Show Ads complete: " + std::string(engine::StateName(state)));
+    adsResult = state;
+    adsDone = true;
+}
+
+void GameOverPanel::Reflect(engine::TypeBuilder<GameOverPanel>& type) {
+    type.Name("GameOverPanel")
+        .Base<engine::Behaviour>()
+        .Field("reviveAdsButton", &GameOverPanel::reviveAdsButton)
+        .Field("rewardAdsLeftText", &GameOverPanel::rewardAdsLeftText)
+        .Field("highScore", &GameOverPanel::highScore)
+        .Field("endScore", &GameOverPanel::endScore)
+        .Operation("ShowPanel", &GameOverPanel::ShowPanel)
+        .Operation("RestartGame", &GameOverPanel::RestartGame)
+        .Operation("ShowReviveAds", &GameOverPanel::ShowReviveAds);
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "game/ui/SetLabel.h"
+
+#include "engine/ui/Text.h"
+
+#include <utility>
+
+namespace game {
+
+void SetLabel(engine::Text* label, std::string text) {
+    if (label) label->SetText(std::move(text));
+}
+
+}  // namespace game
