@@ -1,6 +1,6 @@
 #include "game/player/PlayerStats.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameSettings.h"
 
