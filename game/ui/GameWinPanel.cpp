@@ -1,6 +1,6 @@
 #include "game/ui/GameWinPanel.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/ui/SceneNames.h"

@@ -1,6 +1,6 @@
 #include "game/ui/MenuUI.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace game {
