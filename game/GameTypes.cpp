@@ -33,6 +33,7 @@
 #include "game/player/PlayerController.h"
 #include "game/ui/CardBookDetail.h"
 #include "game/ui/CardBookItem.h"
+#include "game/ui/CardBookPages.h"
 #include "game/ui/GameGui.h"
 #include "game/ui/GameOverPanel.h"
 #include "game/ui/GameWinPanel.h"
@@ -153,6 +154,7 @@ void RegisterInterfaceTypes(engine::TypeRegistry& types) {
     types.Register<ShipSelectUI>();
     types.Register<CardBookDetail>();
     types.Register<CardBookItem>();
+    types.Register<CardBookPages>();
 }
 
 void RegisterUpgradeTypes(engine::TypeRegistry& types) {
