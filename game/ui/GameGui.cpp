@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Text.h"
+#include "game/app/GameInstance.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GameWorld.h"
 #include "game/enemies/RunLookup.h"
@@ -82,7 +83,15 @@ void GameGui::PlayerStatsOnBossDestroyed() {
     if (!settings || !ship) return;
     if (ship->PlayerStats().DestroyedBosses() != settings->gameRoundToEnd) return;
     if (GameWorld* world = RunWorld()) world->SetIsMovingRoot(false);
+    RecordWonRun();
     GetEngine().Delayed().Schedule(*this, "EndGame", kWinPanelDelay);
+}
+
+void GameGui::RecordWonRun() {
+    GameInstance* gameInstance = GameInstance::Instance(GetEngine());
+    if (!gameInstance) return;
+    ++gameInstance->PlayerRecord().finishedCount;
+    gameInstance->SavePlayerRecord();
 }
 
 void GameGui::EndGame() {

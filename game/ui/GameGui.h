@@ -54,6 +54,7 @@ private:
     void OnPlayerLevelIncreased(int delta);
     void OnPlayerLevelResolved();
     void PlayerStatsOnBossDestroyed();
+    void RecordWonRun();
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/AdsUtilities.h"
 #include "game/app/GameInstance.h"
-#include "game/app/PlayerSave.h"
+#include "game/app/PlayerSaveData.h"
 #include "game/enemies/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/ui/SceneNames.h"
@@ -27,24 +27,20 @@ constexpr int kReviveHealth = 2;
 
 void GameOverPanel::ShowPanel() {
     GetGameObject().SetActive(true);
-    GameInstance* gameInstance = GameInstance::Instance.Get();
-    if (!gameInstance || !gameInstance->PlayerSave()) {
-        GetEngine().GetLog().Error("GameOverPanel: there is no game instance with a player save.");
-        return;
-    }
+    GameInstance* gameInstance = GameInstance::Instance(GetEngine());
+    if (!gameInstance) return;
     // The refill is written with the best score below.
     gameInstance->TryRefreshRewardAdsCount(false);
-    PlayerSaveData& save = gameInstance->PlayerSave()->CurrentValue();
     if (reviveAdsButton) reviveAdsButton->GetGameObject().SetActive(GetEngine().Services().Ads().IsReady(""));
-    ShowReviveOffer(save);
+    ShowReviveOffer(*gameInstance);
     PlayOpeningSound();
-    ShowScores(save);
+    ShowScores(*gameInstance);
 }
 
-void GameOverPanel::ShowReviveOffer(const PlayerSaveData& save) {
-    if (reviveAdsButton) reviveAdsButton->SetInteractable(save.rewardAdsLeft > 0 && !IsShowingAds());
-    SetLabel(rewardAdsLeftText.Get(), std::to_string(save.rewardAdsLeft) + "/" +
-                                          std::to_string(GameInstance::Instance->rewardAdsMaxCount));
+void GameOverPanel::ShowReviveOffer(GameInstance& gameInstance) {
+    const int left = gameInstance.PlayerRecord().rewardAdsLeft;
+    if (reviveAdsButton) reviveAdsButton->SetInteractable(left > 0 && !IsShowingAds());
+    SetLabel(rewardAdsLeftText.Get(), std::to_string(left) + "/" + std::to_string(gameInstance.rewardAdsMaxCount));
 }
 
 void GameOverPanel::PlayOpeningSound() const {
@@ -52,13 +48,14 @@ void GameOverPanel::PlayOpeningSound() const {
 }
 
 // The best score is saved every time, changed or not.
-void GameOverPanel::ShowScores(PlayerSaveData& save) {
+void GameOverPanel::ShowScores(GameInstance& gameInstance) {
     const PlayerAirplane* ship = RunShip();
     const int score = ship ? ship->PlayerStats().Score() : 0;
     SetLabel(endScore.Get(), std::to_string(score));
-    save.maxScore = std::max(save.maxScore, score);
-    GameInstance::Instance->PlayerSave()->Save();
-    SetLabel(highScore.Get(), std::to_string(save.maxScore));
+    PlayerSaveData& record = gameInstance.PlayerRecord();
+    record.maxScore = std::max(record.maxScore, score);
+    gameInstance.SavePlayerRecord();
+    SetLabel(highScore.Get(), std::to_string(record.maxScore));
 }
 
 void GameOverPanel::RestartGame() {
@@ -82,19 +79,19 @@ bool GameOverPanel::IsShowingAds() const { return GetEngine().Routines().IsRunni
 engine::Routine GameOverPanel::CheckAdsDone() {
     while (!adsDone) co_await engine::WaitFrame{};
     checkAdsDone_ = {};  // the wait is over: the button may be offered again
-    GameInstance* gameInstance = GameInstance::Instance.Get();
-    if (!gameInstance || !gameInstance->PlayerSave()) co_return;
-    PlayerSaveData& save = gameInstance->PlayerSave()->CurrentValue();
+    GameInstance* gameInstance = GameInstance::Instance(GetEngine());
+    if (!gameInstance) co_return;
     if (adsResult != engine::ShowCompletionState::Completed) {
-        ShowReviveOffer(save);
+        ShowReviveOffer(*gameInstance);
         co_return;
     }
-    ReviveShip(save);
+    ReviveShip(*gameInstance);
 }
 
-void GameOverPanel::ReviveShip(PlayerSaveData& save) {
-    save.rewardAdsLeft = std::max(0, save.rewardAdsLeft - 1);
-    GameInstance::Instance->PlayerSave()->Save();
+void GameOverPanel::ReviveShip(GameInstance& gameInstance) {
+    PlayerSaveData& record = gameInstance.PlayerRecord();
+    record.rewardAdsLeft = std::max(0, record.rewardAdsLeft - 1);
+    gameInstance.SavePlayerRecord();
     if (PlayerAirplane* ship = RunShip()) ship->Revive(kReviveHealth);
     GetGameObject().SetActive(false);
 }

@@ -16,7 +16,7 @@ class TypeBuilder;
 
 namespace game {
 
-struct PlayerSaveData;
+class GameInstance;
 
 // The panel that follows the ship's death: the run's score and the best score,
 // a revive paid by watching a rewarded advertisement (a few per day) and a restart.
@@ -48,9 +48,9 @@ public:
 private:
     engine::Routine CheckAdsDone();
     bool IsShowingAds() const;
-    void ShowReviveOffer(const PlayerSaveData& save);
-    void ShowScores(PlayerSaveData& save);
-    void ReviveShip(PlayerSaveData& save);
+    void ShowReviveOffer(GameInstance& gameInstance);
+    void ShowScores(GameInstance& gameInstance);
+    void ReviveShip(GameInstance& gameInstance);
     void PlayOpeningSound() const;
 
     engine::RoutineHandle checkAdsDone_;

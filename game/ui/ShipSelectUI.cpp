@@ -1,5 +1,6 @@
 #include "game/ui/ShipSelectUI.h"
 
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Toggle.h"
@@ -22,7 +23,7 @@ void ShipSelectUI::OnStart() {
 // Coming back from a run, the menu shows the ship that the next run will use,
 // whatever the scene switched on; nothing listens yet, so no rule runs.
 void ShipSelectUI::ShowChosenShip() const {
-    const GameInstance* gameInstance = GameInstance::Instance.Get();
+    GameInstance* gameInstance = GameInstance::Instance(GetEngine());
     if (!gameInstance) return;
     const auto chosen = static_cast<std::size_t>(gameInstance->ShipIndexToUse());
     if (chosen < toggles.size() && toggles[chosen]) toggles[chosen]->SetIsOn(true);
@@ -36,14 +37,14 @@ void ShipSelectUI::OnToggleChanged(std::size_t index, bool isOn) {
         if (unlockShipHint) unlockShipHint->SetActive(true);
         return;
     }
-    if (GameInstance* gameInstance = GameInstance::Instance.Get()) {
+    if (GameInstance* gameInstance = GameInstance::Instance(GetEngine())) {
         gameInstance->SetShipIndexToUse(static_cast<int>(index));
     }
 }
 
-bool ShipSelectUI::HasWonARun() {
-    const GameInstance* gameInstance = GameInstance::Instance.Get();
-    return gameInstance && gameInstance->PlayerSave() && gameInstance->PlayerSave()->CurrentValue().finishedCount > 0;
+bool ShipSelectUI::HasWonARun() const {
+    GameInstance* gameInstance = GameInstance::Instance(GetEngine());
+    return gameInstance && gameInstance->PlayerRecord().finishedCount > 0;
 }
 
 void ShipSelectUI::Reflect(engine::TypeBuilder<ShipSelectUI>& type) {

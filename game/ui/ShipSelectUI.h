@@ -31,7 +31,7 @@ private:
 
     void ShowChosenShip() const;
     void OnToggleChanged(std::size_t index, bool isOn);
-    static bool HasWonARun();
+    bool HasWonARun() const;
 };
 
 }  // namespace game

@@ -96,5 +96,34 @@ TEST_F(GameGuiTest, TheShipsDeathOpensTheGameOverPanel) {
     EXPECT_FALSE(IsActive("Gui/GameWinPanel"));
 }
 
+TEST_F(GameGuiTest, TheLastBossStopsTheWorldRecordsTheWinAndShowsTheWinPanelTwoSecondsLater) {
+    Stats().OnBossDestroyed();
+    Stats().OnBossDestroyed();
+    game.RunFrames(150);
+    EXPECT_TRUE(World().IsMovingRoot());
+    EXPECT_EQ(Instance().PlayerRecord().finishedCount, 0);
+    EXPECT_FALSE(IsActive("Gui/GameWinPanel"));
+
+    Stats().OnBossDestroyed();
+    EXPECT_FALSE(World().IsMovingRoot());
+    EXPECT_EQ(Instance().PlayerRecord().finishedCount, 1);
+    EXPECT_EQ(SavedFile().value("finishedCount", -1), 1);
+    game.RunFrames(95);
+    EXPECT_FALSE(IsActive("Gui/GameWinPanel"));
+    game.RunFrames(10);
+    EXPECT_TRUE(IsActive("Gui/GameWinPanel"));
+    EXPECT_FALSE(IsActive("Gui/GameOverPanel"));
+}
+
+TEST_F(GameGuiTest, DyingWithinTheTwoSecondsAfterTheLastBossEndsInGameOver) {
+    for (int boss = 0; boss < 3; ++boss) Stats().OnBossDestroyed();
+    game.RunFrames(50);
+    KillShip();
+    EXPECT_TRUE(IsActive("Gui/GameOverPanel"));
+    game.RunFrames(100);
+    EXPECT_TRUE(IsActive("Gui/GameOverPanel"));
+    EXPECT_FALSE(IsActive("Gui/GameWinPanel"));
+}
+
 }  // namespace
 }  // namespace game::test

@@ -26,12 +26,45 @@ protected:
     engine::Toggle& ShipToggle(int index) {
         return *game.Find<engine::Toggle>("Menu/Ships/Toggle" + std::to_string(index));
     }
-    GameInstance& Instance() { return *GameInstance::Instance; }
+    GameInstance& Instance() { return *GameInstance::Instance(game.engine); }
+    void SetWonRuns(int count) { Instance().PlayerRecord().finishedCount = count; }
     bool HintShown() { return game.engine.GetScene().FindByPath("Menu/Ships/Hint")->IsActiveInHierarchy(); }
     std::string Label(const std::string& path) { return game.Find<engine::Text>(path)->GetText(); }
 
     GameTestEngine game;
 };
+
+TEST_F(MenuTest, TheSecondShipStaysLockedUntilARunIsWon) {
+    ShipToggle(1).SetIsOn(true);
+
+    EXPECT_TRUE(ShipToggle(0).IsOn());
+    EXPECT_FALSE(ShipToggle(1).IsOn());
+    EXPECT_TRUE(HintShown());
+    EXPECT_EQ(Instance().ShipIndexToUse(), 0);
+}
+
+TEST_F(MenuTest, AWonRunUnlocksTheSecondShip) {
+    SetWonRuns(1);
+    ShipToggle(1).SetIsOn(true);
+    EXPECT_EQ(Instance().ShipIndexToUse(), 1);
+    EXPECT_FALSE(HintShown());
+}
+
+TEST_F(MenuTest, ShipsAfterTheSecondAreNeverLocked) {
+    ShipToggle(2).SetIsOn(true);
+    EXPECT_EQ(Instance().ShipIndexToUse(), 2);
+    EXPECT_FALSE(HintShown());
+}
+
+// The toggles are scene data that starts on the first ship; the choice lives on.
+TEST_F(MenuTest, BackInTheMenuTheChosenShipIsShown) {
+    ShipToggle(2).SetIsOn(true);
+    game.OpenScene("MenuScene");
+    game.RunFrames(1);
+    EXPECT_TRUE(ShipToggle(2).IsOn());
+    EXPECT_FALSE(ShipToggle(0).IsOn());
+    EXPECT_EQ(Instance().ShipIndexToUse(), 2);
+}
 
 TEST_F(MenuTest, StartPlaysTheGameScene) {
     game.Find<MenuUI>("Menu")->StartGame();

@@ -1,0 +1,115 @@
+#include "engine/platform/DateTime.h"
+#include "engine/platform/FixedClock.h"
+#include "engine/services/ScriptedRewardedAds.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiInput.h"
+#include "engine/ui/UiRect.h"
+#include "game/app/GameInstance.h"
+#include "game/core/GameApp.h"
+#include "game/core/GameWorld.h"
+#include "game/player/PlayerAirplane.h"
+#include "tests/game/GameTestEngine.h"
+#include "tests/game/ui/ReadableLayout.h"
+
+#include <string>
+
+namespace game::test {
+namespace {
+
+// The shipped game played through its interface as a person would: every step is a
+// press on the centre of a button's rect, which must be the top-most thing there.
+class ShippedFlowTest : public ::testing::Test {
+protected:
+    static constexpr engine::DateTime kToday{2026, 12, 23, 12};
+
+    void SetUp() override {
+        game.LoadShippedContent();
+        ASSERT_FALSE(HasFailure());
+        game.OpenScene(game.engine.Settings().firstScene);
+        RunUntilScene("MenuScene");
+    }
+
+    void RunUntilScene(const std::string& name) {
+        for (int frame = 0; frame < 10 && game.engine.GetScene().GetName() != name; ++frame) game.RunFrames(1);
+        ASSERT_EQ(game.engine.GetScene().GetName(), name);
+    }
+    engine::GameObject& Object(const std::string& path) {
+        engine::GameObject* object = game.engine.GetScene().FindByPath(path);
+        if (!object) ADD_FAILURE() << "no " << path;
+        return *object;
+    }
+    // A press and a release on the middle of the object's rect.
+    void Press(const std::string& path) {
+        const engine::GameObject& button = Object(path);
+        const engine::Vec2 centre = button.GetComponent<engine::UiRect>()->GetScreenRect().Centre();
+        const engine::GameObject* top = engine::UiInput::TopmostTargetAt(game.engine.GetScene(), centre);
+        ASSERT_NE(top, nullptr) << path << " is not under its own centre";
+        EXPECT_EQ(engine::UiInput::SelectableFor(*top), button.GetComponent<engine::Selectable>())
+            << path << " is covered by " << ReadableLayout::PathOf(*top);
+        input.Click(game.engine.GetScene(), centre);
+    }
+    std::string Label(const std::string& path) { return Object(path).GetComponent<engine::Text>()->GetText(); }
+    bool Shown(const std::string& path) { return Object(path).IsActiveInHierarchy(); }
+    PlayerAirplane& Ship() { return *GameApp::instance->PlayerShip(); }
+    // Hit after hit, each once the last one's invincibility is over.
+    void Die() {
+        while (Ship().Health > 0) {
+            Ship().TakeDamage(1);
+            game.RunFrames(70);
+        }
+    }
+    GameInstance& Instance() { return *GameInstance::Instance(game.engine); }
+
+    GameTestEngine game;
+    engine::FixedClock& clock = game.engine.UseClock<engine::FixedClock>(kToday.Ticks());
+    engine::ScriptedRewardedAds& ads = game.engine.Services().UseAds<engine::ScriptedRewardedAds>();
+    engine::UiInput input;
+};
+
+TEST_F(ShippedFlowTest, MenuStartDeathReviveDeathRestart) {
+    Press("Menu/StartButton");
+    RunUntilScene("GameScene");
+    game.RunFrames(120);
+    EXPECT_EQ(Label("Gui/Hud/Health"), "4/4");
+    EXPECT_EQ(Label("Gui/Hud/Level"), "1");
+
+    Die();
+    ASSERT_TRUE(Shown("Gui/GameOverPanel"));
+    const int score = Ship().PlayerStats().Score();
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(Label("Gui/GameOverPanel/Card/EndScore"), std::to_string(score));
+    EXPECT_EQ(Label("Gui/GameOverPanel/Card/HighScore"), std::to_string(score));
+    EXPECT_EQ(Label("Gui/GameOverPanel/Card/ReviveButton/AdsLeft"), "1/1");
+    EXPECT_FALSE(GameApp::instance->world->IsMovingRoot());
+
+    Press("Gui/GameOverPanel/Card/ReviveButton");
+    game.RunFrames(3);
+    EXPECT_FALSE(Shown("Gui/GameOverPanel"));
+    EXPECT_TRUE(Ship().GetGameObject().IsActiveSelf());
+    EXPECT_EQ(Label("Gui/Hud/Health"), "2/4");
+    EXPECT_TRUE(GameApp::instance->world->IsMovingRoot());
+
+    game.RunFrames(120);
+    Die();
+    ASSERT_TRUE(Shown("Gui/GameOverPanel"));
+    EXPECT_EQ(Label("Gui/GameOverPanel/Card/ReviveButton/AdsLeft"), "0/1");
+    EXPECT_FALSE(Object("Gui/GameOverPanel/Card/ReviveButton").GetComponent<engine::Selectable>()->IsInteractable());
+    const int best = Instance().PlayerRecord().maxScore;
+    EXPECT_GE(best, score);
+
+    Press("Gui/GameOverPanel/Card/RestartButton");
+    game.RunFrames(1);
+    ASSERT_EQ(game.engine.GetScene().GetName(), "GameScene");
+    EXPECT_FALSE(Shown("Gui/GameOverPanel"));
+    EXPECT_EQ(Ship().Health, 4);
+    game.RunFrames(2);
+    EXPECT_EQ(Label("Gui/Hud/Score"), "0");
+
+    Die();
+    EXPECT_EQ(Label("Gui/GameOverPanel/Card/HighScore"), std::to_string(best));
+    EXPECT_EQ(game.Problems(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace game::test
