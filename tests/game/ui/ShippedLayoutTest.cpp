@@ -13,10 +13,7 @@ namespace {
 
 class ShippedLayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        game.LoadShippedContent();
-        ASSERT_FALSE(HasFailure());
-    }
+    void SetUp() override { ASSERT_TRUE(game.OpenShippedGame()); }
 
     engine::GameObject& Object(const std::string& path) { return *game.engine.GetScene().FindByPath(path); }
     void Write(const std::string& path, std::string text) {
@@ -28,7 +25,6 @@ protected:
 
 // The longest numbers a run reaches: scores of millions, capped upgrades, a fast enemy.
 TEST_F(ShippedLayoutTest, TheDisplayAndTheEndPanelsAreReadableWithTheirLongestNumbers) {
-    game.OpenScene("GameScene");
     game.RunFrames(1);
     const std::vector<std::pair<std::string, std::string>> longest = {
         {"Gui/Hud/Health", "10/10"},         {"Gui/Hud/Level", "99"},
