@@ -31,15 +31,19 @@
 #include "game/player/PlayerBulletModeLevelSetting.h"
 #include "game/player/PlayerBulletSpawner.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/AfterBossOptionTrigger.h"
 #include "game/ui/CardBookDetail.h"
 #include "game/ui/CardBookItem.h"
 #include "game/ui/CardBookPages.h"
+#include "game/ui/EnemyUpgradeViewPanel.h"
 #include "game/ui/GameGui.h"
 #include "game/ui/GameOverPanel.h"
 #include "game/ui/GameWinPanel.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/PlayerStatsUI.h"
+#include "game/ui/PlayerUpgradeSelectPanel.h"
 #include "game/ui/ShipSelectUI.h"
+#include "game/ui/WorldModifierSelectionUI.h"
 #include "game/units/AutoDestroyTimer.h"
 #include "game/units/AutoDestroyWhenOffScreen.h"
 #include "game/units/BulletAutoEnemyFollowing.h"
@@ -186,6 +190,14 @@ void RegisterUpgradeTypes(engine::TypeRegistry& types) {
     types.Register<EnemyAddEliteEnemy>();
 }
 
+void RegisterChoiceTypes(engine::TypeRegistry& types) {
+    types.Register<WorldModifierSelectionUI>();
+    types.Register<PlayerUpgradeSelectPanel>();
+    types.Register<EnemyUpgradeViewPanel::UIItemRefs>();
+    types.Register<EnemyUpgradeViewPanel>();
+    types.Register<World::AfterBossOptionTrigger>();
+}
+
 }  // namespace
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
@@ -195,6 +207,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterPlayerTypes(types);
     RegisterEnemyTypes(types);
     RegisterUpgradeTypes(types);
+    RegisterChoiceTypes(types);
     RegisterInterfaceTypes(types);
 }
 

@@ -11,9 +11,11 @@
 #include "game/core/GameWorld.h"
 #include "game/enemies/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
+#include "game/ui/EnemyUpgradeViewPanel.h"
 #include "game/ui/GameOverPanel.h"
 #include "game/ui/GameWinPanel.h"
 #include "game/ui/SetLabel.h"
+#include "game/ui/WorldModifierSelectionUI.h"
 
 #include <string>
 
@@ -116,6 +118,8 @@ void GameGui::Reflect(engine::TypeBuilder<GameGui>& type) {
         .Field("gameOverPanel", &GameGui::gameOverPanel)
         .Field("gameWinPanel", &GameGui::gameWinPanel)
         .Field("resolvedUpgradeButton", &GameGui::resolvedUpgradeButton)
+        .Field("enemyUpgradeViewPanel", &GameGui::enemyUpgradeViewPanel)
+        .Field("afterBossOptionUI", &GameGui::afterBossOptionUI)
         .Field("uiAudioSource", &GameGui::uiAudioSource)
         .Field("upgradeAudioClip", &GameGui::upgradeAudioClip)
         .Operation("Refresh", &GameGui::Refresh)

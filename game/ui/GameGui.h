@@ -16,9 +16,11 @@ class TypeBuilder;
 
 namespace game {
 
+class EnemyUpgradeViewPanel;
 class GameOverPanel;
 class GameWinPanel;
 class PlayerAirplane;
+class WorldModifierSelectionUI;
 
 // The run's interface hub, reached as `gui` of the run root: it shows the enemies'
 // strength per colour and the level-up button while levels are pending, and decides
@@ -34,6 +36,10 @@ public:
     engine::Ref<GameOverPanel> gameOverPanel;
     engine::Ref<GameWinPanel> gameWinPanel;
     engine::Ref<engine::GameObject> resolvedUpgradeButton;
+    // Opened by the world-choice triggers.
+    engine::Ref<EnemyUpgradeViewPanel> enemyUpgradeViewPanel;
+    // Opened by the after-boss triggers.
+    engine::Ref<WorldModifierSelectionUI> afterBossOptionUI;
     engine::Ref<engine::AudioSource> uiAudioSource;
     std::shared_ptr<engine::AudioClip> upgradeAudioClip;
 
