@@ -37,8 +37,7 @@ public:
     // For the revive button.
     void ShowReviveAds();
 
-    void OnShowFailure(const std::string& placementId, engine::AdsShowError error,
-                       const std::string& message) override;
+    void OnShowFailure(const std::string& placementId, engine::AdsShowError error, const std::string& message) override;
     void OnShowStart(const std::string& placementId) override;
     void OnShowClick(const std::string& placementId) override;
     void OnShowComplete(const std::string& placementId, engine::ShowCompletionState state) override;

@@ -74,7 +74,8 @@ TEST_F(MenuTest, StartPlaysTheGameScene) {
 
 TEST_F(MenuTest, EntriesShowTheirPictureAndTitle) {
     EXPECT_EQ(Label("Menu/RedEntry/Title"), "Red card");
-    EXPECT_EQ(game.Find<engine::Image>("Menu/RedEntry/Icon")->GetSprite(), game.engine.Resources().FindAsset<engine::Sprite>("RedSprite"));
+    EXPECT_EQ(game.Find<engine::Image>("Menu/RedEntry/Icon")->GetSprite(),
+              game.engine.Resources().FindAsset<engine::Sprite>("RedSprite"));
     EXPECT_EQ(Label("Menu/BlueEntry/Title"), "Blue card");
 }
 
@@ -86,7 +87,8 @@ TEST_F(MenuTest, OpeningTwoEntriesShowsTheSecondInTheSameView) {
     game.Find<CardBookItem>("Menu/BlueEntry")->OpenDetail();
     EXPECT_EQ(Label("Menu/Detail/Title"), "Blue card");
     EXPECT_EQ(Label("Menu/Detail/Desc"), "Makes things blue.");
-    EXPECT_EQ(game.Find<engine::Image>("Menu/Detail/Icon")->GetSprite(), game.engine.Resources().FindAsset<engine::Sprite>("BlueSprite"));
+    EXPECT_EQ(game.Find<engine::Image>("Menu/Detail/Icon")->GetSprite(),
+              game.engine.Resources().FindAsset<engine::Sprite>("BlueSprite"));
 }
 
 }  // namespace

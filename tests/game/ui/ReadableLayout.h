@@ -40,7 +40,8 @@ public:
             EXPECT_TRUE(Inside(rect, screen)) << PathOf(object) << " leaves the screen: " << rect;
             const auto* press = object.GetComponent<engine::Selectable>();
             if (press && press->AcceptsPointer()) {
-                EXPECT_GE(rect.Size().y, kMinimumPressHeight * placement.frame.scale) << PathOf(object) << " is too low to press";
+                EXPECT_GE(rect.Size().y, kMinimumPressHeight * placement.frame.scale)
+                    << PathOf(object) << " is too low to press";
             }
             const auto* text = object.GetComponent<engine::Text>();
             if (!text || !text->IsEnabled() || text->GetText().empty()) continue;

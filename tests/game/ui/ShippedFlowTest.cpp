@@ -7,12 +7,17 @@
 #include "engine/ui/UiRect.h"
 #include "game/app/GameInstance.h"
 #include "game/core/GameApp.h"
+#include "game/core/GameSettings.h"
 #include "game/core/GameWorld.h"
 #include "game/player/PlayerAirplane.h"
 #include "tests/game/GameTestEngine.h"
 #include "tests/game/ui/ReadableLayout.h"
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace game::test {
 namespace {
@@ -60,6 +65,10 @@ protected:
         }
     }
     GameInstance& Instance() { return *GameInstance::Instance(game.engine); }
+    int SavedFinishedCount() {
+        std::ifstream file(game.data.PersistentData() / "player-save.json");
+        return file ? nlohmann::json::parse(file).value("finishedCount", -1) : -1;
+    }
 
     GameTestEngine game;
     engine::FixedClock& clock = game.engine.UseClock<engine::FixedClock>(kToday.Ticks());
@@ -108,6 +117,37 @@ TEST_F(ShippedFlowTest, MenuStartDeathReviveDeathRestart) {
 
     Die();
     EXPECT_EQ(Label("Gui/GameOverPanel/Card/HighScore"), std::to_string(best));
+    EXPECT_EQ(game.Problems(), std::vector<std::string>{});
+}
+
+TEST_F(ShippedFlowTest, AWonRunIsSavedAndUnlocksTheWedgeInTheMenu) {
+    Press("Menu/Ships/WedgeToggle");
+    EXPECT_TRUE(Shown("Menu/Ships/UnlockHint"));
+    EXPECT_EQ(Instance().ShipIndexToUse(), 0);
+    Press("Menu/StartButton");
+    RunUntilScene("GameScene");
+    game.RunFrames(60);
+
+    PlayerStats& stats = Ship().PlayerStats();
+    const int bosses = GameApp::instance->settings->gameRoundToEnd;
+    for (int boss = 0; boss < bosses; ++boss) stats.OnBossDestroyed();
+    game.RunFrames(110);
+    ASSERT_TRUE(Shown("Gui/GameWinPanel"));
+    EXPECT_EQ(Instance().PlayerRecord().finishedCount, 1);
+    EXPECT_EQ(SavedFinishedCount(), 1);
+
+    Press("Gui/GameWinPanel/Card/BackButton");
+    RunUntilScene("MenuScene");
+    EXPECT_FALSE(Shown("Menu/Ships/UnlockHint"));
+    Press("Menu/Ships/WedgeToggle");
+    EXPECT_FALSE(Shown("Menu/Ships/UnlockHint"));
+    EXPECT_EQ(Instance().ShipIndexToUse(), 1);
+
+    Press("Menu/StartButton");
+    RunUntilScene("GameScene");
+    EXPECT_EQ(Ship().GetGameObject().GetName(), "ShipWedge");
+    game.RunFrames(2);
+    EXPECT_EQ(Label("Gui/Hud/Health"), "6/6");
     EXPECT_EQ(game.Problems(), std::vector<std::string>{});
 }
 

@@ -16,9 +16,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(game.OpenShippedGame()); }
 
     engine::GameObject& Object(const std::string& path) { return *game.engine.GetScene().FindByPath(path); }
-    void Write(const std::string& path, std::string text) {
-        game.Find<engine::Text>(path)->SetText(std::move(text));
-    }
+    void Write(const std::string& path, std::string text) { game.Find<engine::Text>(path)->SetText(std::move(text)); }
 
     GameTestEngine game;
 };
@@ -27,13 +25,20 @@ protected:
 TEST_F(ShippedLayoutTest, TheDisplayAndTheEndPanelsAreReadableWithTheirLongestNumbers) {
     game.RunFrames(1);
     const std::vector<std::pair<std::string, std::string>> longest = {
-        {"Gui/Hud/Health", "10/10"},         {"Gui/Hud/Level", "99"},
-        {"Gui/Hud/Score", "9999999"},        {"Gui/Hud/Round", "99"},
-        {"Gui/Hud/AntiMatter", "999"},       {"Gui/Hud/WhiteDamage", "99"},
-        {"Gui/Hud/BlackDamage", "99"},       {"Gui/Hud/WhiteEnemyHealth", "101"},
-        {"Gui/Hud/BlackEnemyHealth", "101"}, {"Gui/Hud/WhiteEnemySpeed", "3.75"},
-        {"Gui/Hud/BlackEnemySpeed", "3.75"}, {"Gui/Hud/WhiteEnemyNumber", "101"},
-        {"Gui/Hud/BlackEnemyNumber", "101"}, {"Gui/GameOverPanel/Card/EndScore", "9999999"},
+        {"Gui/Hud/Health", "10/10"},
+        {"Gui/Hud/Level", "99"},
+        {"Gui/Hud/Score", "9999999"},
+        {"Gui/Hud/Round", "99"},
+        {"Gui/Hud/AntiMatter", "999"},
+        {"Gui/Hud/WhiteDamage", "99"},
+        {"Gui/Hud/BlackDamage", "99"},
+        {"Gui/Hud/WhiteEnemyHealth", "101"},
+        {"Gui/Hud/BlackEnemyHealth", "101"},
+        {"Gui/Hud/WhiteEnemySpeed", "3.75"},
+        {"Gui/Hud/BlackEnemySpeed", "3.75"},
+        {"Gui/Hud/WhiteEnemyNumber", "101"},
+        {"Gui/Hud/BlackEnemyNumber", "101"},
+        {"Gui/GameOverPanel/Card/EndScore", "9999999"},
         {"Gui/GameOverPanel/Card/HighScore", "9999999"},
         {"Gui/GameOverPanel/Card/ReviveButton/AdsLeft", "9/9"},
     };
