@@ -125,7 +125,7 @@ TEST_F(GameOverPanelTest, ANewDayRefillsTheRevivesBeforeThePanelShowsThem) {
 TEST_F(GameOverPanelTest, RestartOpensAFreshRun) {
     DieWithScore(10);
     Panel().RestartGame();
-    game.RunFrames(1);
+    game.RunFrames(2);  // the scene is replaced at the end of the first
     EXPECT_EQ(game.engine.GetScene().GetName(), "GameScene");
     EXPECT_EQ(Ship().Health, 5);
     EXPECT_EQ(Stats().Score(), 0);

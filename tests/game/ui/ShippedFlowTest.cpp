@@ -35,9 +35,11 @@ protected:
         RunUntilScene("MenuScene");
     }
 
+    // A scene is loaded at the end of a frame; its first-frame steps run in the next one.
     void RunUntilScene(const std::string& name) {
         for (int frame = 0; frame < 10 && game.engine.GetScene().GetName() != name; ++frame) game.RunFrames(1);
         ASSERT_EQ(game.engine.GetScene().GetName(), name);
+        game.RunFrames(1);
     }
     engine::GameObject& Object(const std::string& path) {
         engine::GameObject* object = game.engine.GetScene().FindByPath(path);
@@ -109,10 +111,9 @@ TEST_F(ShippedFlowTest, MenuStartDeathReviveDeathRestart) {
 
     Press("Gui/GameOverPanel/Card/RestartButton");
     game.RunFrames(1);
-    ASSERT_EQ(game.engine.GetScene().GetName(), "GameScene");
+    RunUntilScene("GameScene");
     EXPECT_FALSE(Shown("Gui/GameOverPanel"));
-    EXPECT_EQ(Ship().Health, 4);
-    game.RunFrames(2);
+    EXPECT_EQ(Label("Gui/Hud/Health"), "4/4");
     EXPECT_EQ(Label("Gui/Hud/Score"), "0");
 
     Die();
