@@ -6,8 +6,6 @@
 #include "engine/ui/Text.h"
 #include "game/ui/SetLabel.h"
 
-#include <string>
-
 namespace game {
 
 void CardBookPages::OnStart() { ShowPage(0); }
@@ -26,7 +24,7 @@ void CardBookPages::ShowPage(int page) {
     for (int i = 0; i < count; ++i) {
         if (pages[static_cast<std::size_t>(i)]) pages[static_cast<std::size_t>(i)]->SetActive(i == page);
     }
-    SetLabel(pageLabel.Get(), std::to_string(page + 1) + "/" + std::to_string(count));
+    SetLabel(pageLabel.Get(), RatioText(page + 1, count));
     if (previousButton) previousButton->SetInteractable(page > 0);
     if (nextButton) nextButton->SetInteractable(page + 1 < count);
 }

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/NumberText.h"
 #include "engine/ui/Text.h"
 #include "game/app/GameInstance.h"
 #include "game/core/GameSettings.h"
@@ -16,8 +17,6 @@
 #include "game/ui/GameWinPanel.h"
 #include "game/ui/SetLabel.h"
 #include "game/ui/WorldModifierSelectionUI.h"
-
-#include <string>
 
 namespace game {
 
@@ -43,12 +42,12 @@ void GameGui::RefreshEnemyLabels() {
     const GameWorld* world = RunWorld();
     if (!world) return;
     const GameWorldNumerics& numerics = world->WorldNumerics();
-    SetLabel(whiteHealth.Get(), std::to_string(numerics.whiteEnemyHealth));
-    SetLabel(blackHealth.Get(), std::to_string(numerics.blackEnemyHealth));
-    SetLabel(whiteSpeed.Get(), NumberText(numerics.whiteEnemySpeedIncrease + 1.0f));
-    SetLabel(blackSpeed.Get(), NumberText(numerics.blackEnemySpeedIncrease + 1.0f));
-    SetLabel(whiteNumber.Get(), std::to_string(numerics.whiteEnemyNumIncrease + 1));
-    SetLabel(blackNumber.Get(), std::to_string(numerics.blackEnemyNumIncrease + 1));
+    SetLabel(whiteHealth.Get(), engine::NumberText(numerics.whiteEnemyHealth));
+    SetLabel(blackHealth.Get(), engine::NumberText(numerics.blackEnemyHealth));
+    SetLabel(whiteSpeed.Get(), engine::NumberText(numerics.whiteEnemySpeedIncrease + 1.0f));
+    SetLabel(blackSpeed.Get(), engine::NumberText(numerics.blackEnemySpeedIncrease + 1.0f));
+    SetLabel(whiteNumber.Get(), engine::NumberText(numerics.whiteEnemyNumIncrease + 1));
+    SetLabel(blackNumber.Get(), engine::NumberText(numerics.blackEnemyNumIncrease + 1));
 }
 
 void GameGui::RefreshUpgradeButton(const PlayerAirplane& ship) {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/NumberText.h"
 #include "engine/ui/Text.h"
 #include "game/app/AdsUtilities.h"
 #include "game/app/GameInstance.h"
@@ -40,7 +41,7 @@ void GameOverPanel::ShowPanel() {
 void GameOverPanel::ShowReviveOffer(GameInstance& gameInstance) {
     const int left = gameInstance.PlayerRecord().rewardAdsLeft;
     if (reviveAdsButton) reviveAdsButton->SetInteractable(left > 0 && !IsShowingAds());
-    SetLabel(rewardAdsLeftText.Get(), std::to_string(left) + "/" + std::to_string(gameInstance.rewardAdsMaxCount));
+    SetLabel(rewardAdsLeftText.Get(), RatioText(left, gameInstance.rewardAdsMaxCount));
 }
 
 void GameOverPanel::PlayOpeningSound() const {
@@ -51,11 +52,11 @@ void GameOverPanel::PlayOpeningSound() const {
 void GameOverPanel::ShowScores(GameInstance& gameInstance) {
     const PlayerAirplane* ship = RunShip();
     const int score = ship ? ship->PlayerStats().Score() : 0;
-    SetLabel(endScore.Get(), std::to_string(score));
+    SetLabel(endScore.Get(), engine::NumberText(score));
     PlayerSaveData& record = gameInstance.PlayerRecord();
     record.maxScore = std::max(record.maxScore, score);
     gameInstance.SavePlayerRecord();
-    SetLabel(highScore.Get(), std::to_string(record.maxScore));
+    SetLabel(highScore.Get(), engine::NumberText(record.maxScore));
 }
 
 void GameOverPanel::RestartGame() {

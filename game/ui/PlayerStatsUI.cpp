@@ -1,6 +1,7 @@
 #include "game/ui/PlayerStatsUI.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/NumberText.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameSettings.h"
@@ -9,8 +10,6 @@
 #include "game/player/PlayerAirplane.h"
 #include "game/player/PlayerBulletSpawner.h"
 #include "game/ui/SetLabel.h"
-
-#include <string>
 
 namespace game {
 
@@ -30,23 +29,23 @@ void PlayerStatsUI::PlayerStatsOnAntiMatterCountChanged(int /*delta*/) {
 }
 
 void PlayerStatsUI::ShowAntiMatterCount(const PlayerAirplane& ship) {
-    SetLabel(antiMatterCount.Get(), std::to_string(ship.PlayerStats().AntiMatterCount()));
+    SetLabel(antiMatterCount.Get(), engine::NumberText(ship.PlayerStats().AntiMatterCount()));
 }
 
 void PlayerStatsUI::OnUpdate() {
     const PlayerAirplane* ship = RunShip();
     if (!ship) return;
     const PlayerStats& stats = ship->PlayerStats();
-    SetLabel(hp.Get(), std::to_string(ship->Health) + "/" + std::to_string(ship->MaxHealth));
+    SetLabel(hp.Get(), RatioText(ship->Health, ship->MaxHealth));
     if (const PlayerBulletSpawner* weapon = ship->BulletSpawner()) {
-        SetLabel(whiteDamage.Get(), std::to_string(weapon->WhiteBulletDamage()));
-        SetLabel(blackDamage.Get(), std::to_string(weapon->BlackBulletDamage()));
+        SetLabel(whiteDamage.Get(), engine::NumberText(weapon->WhiteBulletDamage()));
+        SetLabel(blackDamage.Get(), engine::NumberText(weapon->BlackBulletDamage()));
     }
     if (experienceBar) experienceBar->SetValue(ExperienceFraction(*ship));
     // Levels count from 1 for the player.
-    SetLabel(level.Get(), std::to_string(stats.Level() + 1));
-    SetLabel(score.Get(), std::to_string(stats.Score()));
-    if (const GameWorld* world = RunWorld()) SetLabel(round.Get(), std::to_string(world->CurrentRound()));
+    SetLabel(level.Get(), engine::NumberText(stats.Level() + 1));
+    SetLabel(score.Get(), engine::NumberText(stats.Score()));
+    if (const GameWorld* world = RunWorld()) SetLabel(round.Get(), engine::NumberText(world->CurrentRound()));
 }
 
 // A level without a positive threshold can never be gained, so its bar stays empty
