@@ -2,6 +2,12 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/app/GameInstance.h"
+#include "game/bosses/Boss.h"
+#include "game/bosses/BossElement.h"
+#include "game/bosses/BossRotation.h"
+#include "game/bosses/DeadSpin.h"
+#include "game/bosses/NanoBugShootLink.h"
+#include "game/bosses/NanoBugs.h"
 #include "game/core/BulletModeSameColor.h"
 #include "game/core/CameraController.h"
 #include "game/core/EHitType.h"
@@ -140,6 +146,19 @@ void RegisterEnemyTypes(engine::TypeRegistry& types) {
     types.Register<SystematicMonsterSpawner>();
 }
 
+void RegisterBossTypes(engine::TypeRegistry& types) {
+    types.RegisterEnum<DeadSpinBossState>(
+        "DeadSpinBossState", {{"MoveIn", DeadSpinBossState::MoveIn}, {"Bounce", DeadSpinBossState::Bounce}});
+    types.RegisterEnum<NanoBugsBossState>(
+        "NanoBugsBossState", {{"MoveIn", NanoBugsBossState::MoveIn}, {"LeftRight", NanoBugsBossState::LeftRight}});
+    types.Register<BossElement>();
+    types.Register<Boss>();
+    types.Register<DeadSpin>();
+    types.Register<NanoBugShootLink>();
+    types.Register<NanoBugs>();
+    types.Register<BossRotation>();
+}
+
 void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<BulletSpawnPose>();
     types.Register<PlayerBulletModeLevelSetting>();
@@ -206,6 +225,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterUnitTypes(types);
     RegisterPlayerTypes(types);
     RegisterEnemyTypes(types);
+    RegisterBossTypes(types);
     RegisterUpgradeTypes(types);
     RegisterChoiceTypes(types);
     RegisterInterfaceTypes(types);

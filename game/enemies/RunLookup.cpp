@@ -32,6 +32,12 @@ GameWorldNumerics* RunWorldNumerics() {
     return world ? &world->WorldNumerics() : nullptr;
 }
 
+const GameWorldNumerics& RunWorldNumericsOrDefaults() {
+    static const GameWorldNumerics kStartingNumbers;
+    const GameWorldNumerics* numerics = RunWorldNumerics();
+    return numerics ? *numerics : kStartingNumbers;
+}
+
 std::optional<engine::Vec3> RunCameraPosition() {
     const GameApp* app = GameApp::instance.Get();
     const CameraController* camera = app ? app->cameraController.Get() : nullptr;

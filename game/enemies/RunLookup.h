@@ -19,6 +19,8 @@ GameWorld* RunWorld();
 GameSettings* RunSettings();
 PlayerStats* RunPlayerStats();
 GameWorldNumerics* RunWorldNumerics();
+// The run's numerics, or the starting numbers while no run is open.
+const GameWorldNumerics& RunWorldNumericsOrDefaults();
 std::optional<engine::Vec3> RunCameraPosition();
 
 }  // namespace game
