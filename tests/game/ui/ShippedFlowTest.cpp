@@ -6,6 +6,7 @@
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiRect.h"
 #include "game/app/GameInstance.h"
+#include "game/bosses/Boss.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GameWorld.h"
@@ -24,6 +25,8 @@ namespace {
 
 // The shipped game played through its interface as a person would: every step is a
 // press on the centre of a button's rect, which must be the top-most thing there.
+constexpr double kDisplayFrame = 1.0 / 60;
+
 class ShippedFlowTest : public ::testing::Test {
 protected:
     static constexpr engine::DateTime kToday{2026, 12, 23, 12};
@@ -67,6 +70,12 @@ protected:
         }
     }
     GameInstance& Instance() { return *GameInstance::Instance(game.engine); }
+    Boss* ActiveBoss() {
+        for (const engine::GameObject* root : game.engine.GetScene().Roots()) {
+            for (Boss* boss : root->GetComponentsInChildren<Boss>()) return boss;
+        }
+        return nullptr;
+    }
     int SavedFinishedCount() {
         std::ifstream file(game.data.PersistentData() / "player-save.json");
         return file ? nlohmann::json::parse(file).value("finishedCount", -1) : -1;
@@ -129,10 +138,21 @@ TEST_F(ShippedFlowTest, AWonRunIsSavedAndUnlocksTheWedgeInTheMenu) {
     RunUntilScene("GameScene");
     game.RunFrames(60);
 
-    PlayerStats& stats = Ship().PlayerStats();
-    const int bosses = GameApp::instance->settings->gameRoundToEnd;
-    for (int boss = 0; boss < bosses; ++boss) stats.OnBossDestroyed();
-    game.RunFrames(110);
+    // A quick win: the run ends with its first boss, and the ship cannot be hurt on the way.
+    GameApp::instance->settings->gameRoundToEnd = 1;
+    Ship().StartInvincible(1000);
+    Boss* boss = nullptr;
+    for (int frame = 0; frame < 120 * 60 && !boss; ++frame) {
+        game.RunFrames(1, kDisplayFrame);
+        boss = ActiveBoss();
+    }
+    ASSERT_NE(boss, nullptr) << "no boss came within two minutes";
+    game.RunFrames(1, kDisplayFrame);
+    EXPECT_FALSE(GameApp::instance->world->IsMovingRoot());  // the fight holds the world
+    boss->Die();
+    EXPECT_FALSE(GameApp::instance->world->IsMovingRoot());
+    EXPECT_FALSE(Shown("Gui/GameWinPanel"));
+    game.RunFrames(130, kDisplayFrame);
     ASSERT_TRUE(Shown("Gui/GameWinPanel"));
     EXPECT_EQ(Instance().PlayerRecord().finishedCount, 1);
     EXPECT_EQ(SavedFinishedCount(), 1);
