@@ -31,9 +31,18 @@ struct PressableButton {
     Vec2 centre;
 };
 
-// Buttons that spend anti-matter or give up a reward are a last resort.
-bool IsLastResort(std::string_view name) {
-    return name == "ReRoll" || name == "NoUpgrade" || name == "StrikeOut";
+// The buttons worth pressing, best first: start a run, open a pending level, take a card or an
+// after-boss reward, confirm the enemies' upgrades, revive, else restart or go back, and refuse
+// a card only when none can be taken. Re-rolls and strike-outs spend anti-matter, and the
+// menu's card book leads nowhere, so they are left alone.
+constexpr std::array<std::string_view, 13> kButtonsByPreference{
+    "StartButton", "LevelUpButton", "Slot0",         "Slot1",      "Slot2",       "Left",     "Right",
+    "Confirm",     "ReviveButton",  "RestartButton", "BackButton", "CloseButton", "NoUpgrade"};
+
+std::size_t Preference(const engine::Selectable& button) {
+    const auto found = std::find(kButtonsByPreference.begin(), kButtonsByPreference.end(),
+                                 button.GetGameObject().GetName());
+    return static_cast<std::size_t>(found - kButtonsByPreference.begin());
 }
 
 std::vector<PressableButton> PressableButtons(const engine::Scene& scene) {
@@ -50,13 +59,13 @@ std::vector<PressableButton> PressableButtons(const engine::Scene& scene) {
     return found;
 }
 
-// The first button in drawing order, unless only last resorts are left.
 const PressableButton* ChooseButton(const std::vector<PressableButton>& buttons) {
-    const auto good = std::find_if(buttons.begin(), buttons.end(), [](const PressableButton& button) {
-        return !IsLastResort(button.selectable->GetGameObject().GetName());
-    });
-    if (good != buttons.end()) return &*good;
-    return buttons.empty() ? nullptr : &buttons.front();
+    const PressableButton* best = nullptr;
+    for (const PressableButton& button : buttons) {
+        if (Preference(*button.selectable) == kButtonsByPreference.size()) continue;
+        if (!best || Preference(*button.selectable) < Preference(*best->selectable)) best = &button;
+    }
+    return best;
 }
 
 EHitType Opposite(EHitType colour) { return IsBlack(colour) ? EHitType::White : EHitType::Black; }

@@ -55,6 +55,7 @@ RunReport AutopilotRun::Play(engine::Engine& engine, std::uint64_t seed, const L
     double sinceProgress = 0;
     double deadFor = 0;
     bool hadShip = false;
+    bool aliveLastFrame = false;
     while (report.gameTime < limits.maxGameSeconds) {
         pilot.Step();
         engine.Tick(kFrameTime);
@@ -64,10 +65,12 @@ RunReport AutopilotRun::Play(engine::Engine& engine, std::uint64_t seed, const L
         hadShip = hadShip || ship;
         if (ship) Fill(report, *ship);
         const bool dead = ship && !ship->GetGameObject().IsActiveInHierarchy();
+        if (ship) aliveLastFrame = !dead;
         deadFor = dead ? deadFor + kFrameTime : 0;
-        // A ship gone with its scene means the run was left, say for the menu.
+        // A ship gone with its scene means the run was left: a restart after a game over,
+        // or back to the menu from the win panel.
         if (deadFor >= limits.deadSeconds || (hadShip && !ship)) {
-            report.outcome = "gameover";
+            report.outcome = hadShip && !ship && aliveLastFrame ? "win" : "gameover";
             return report;
         }
         const Progress progress = ProgressOf(engine, ship.Get());

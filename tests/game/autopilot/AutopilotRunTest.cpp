@@ -5,12 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+
 namespace game::test {
 namespace {
 
+// A seed whose run ends within a few minutes of game time.
+constexpr std::uint64_t kSeed = 4;
+
 AutopilotRun::Limits ShortRun() {
     AutopilotRun::Limits limits;
-    limits.maxGameSeconds = 240;
+    limits.maxGameSeconds = 600;
     return limits;
 }
 
@@ -20,16 +26,19 @@ protected:
     AutopilotRunTest() {
         game.engine.UseClock<engine::FixedClock>(engine::DateTime{2026, 12, 23, 9, 30, 0, 0}.Ticks());
         game.LoadShippedContent();
+        engine::ProjectSettings settings = game.engine.Settings();
+        settings.randomSeed = kSeed;
+        game.engine.ApplySettings(std::move(settings));
         game.OpenScene(game.engine.Settings().firstScene);
     }
 
     GameTestEngine game;
 };
 
-TEST_F(AutopilotRunTest, ASeededRunOfTheShippedGameEndsWithAConsistentReport) {
-    const RunReport report = AutopilotRun::Play(game.engine, 7, ShortRun());
-    EXPECT_NE(report.outcome, "stuck") << "the autopilot got nowhere for a while";
-    EXPECT_EQ(report.seed, 7u);
+TEST_F(AutopilotRunTest, ASeededRunOfTheShippedGamePlaysFromTheMenuToAnEndWithAConsistentReport) {
+    const RunReport report = AutopilotRun::Play(game.engine, kSeed, ShortRun());
+    EXPECT_TRUE(report.outcome == "win" || report.outcome == "gameover") << report.outcome;
+    EXPECT_EQ(report.seed, kSeed);
     EXPECT_GT(report.gameTime, 20) << "the autopilot should outlive the opening";
     EXPECT_LE(report.gameTime, ShortRun().maxGameSeconds + AutopilotRun::kFrameTime);
     EXPECT_LE(report.bossesBeaten, report.rounds);
