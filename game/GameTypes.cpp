@@ -1,7 +1,18 @@
 #include "game/GameTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/app/AdsSettings.h"
 #include "game/app/GameInstance.h"
+#include "game/app/OpenSceneOnStart.h"
+#include "game/app/PlayerSave.h"
+#include "game/app/PlayerSaveData.h"
+#include "game/app/SaveFilePathType.h"
+#include "game/bosses/Boss.h"
+#include "game/bosses/BossElement.h"
+#include "game/bosses/BossRotation.h"
+#include "game/bosses/DeadSpin.h"
+#include "game/bosses/NanoBugShootLink.h"
+#include "game/bosses/NanoBugs.h"
 #include "game/core/BulletModeSameColor.h"
 #include "game/core/CameraController.h"
 #include "game/core/EHitType.h"
@@ -31,7 +42,11 @@
 #include "game/player/PlayerBulletModeLevelSetting.h"
 #include "game/player/PlayerBulletSpawner.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/AfterBossOptionTrigger.h"
+#include "game/ui/EnemyUpgradeViewPanel.h"
 #include "game/ui/GameGui.h"
+#include "game/ui/PlayerUpgradeSelectPanel.h"
+#include "game/ui/WorldModifierSelectionUI.h"
 #include "game/units/AutoDestroyTimer.h"
 #include "game/units/AutoDestroyWhenOffScreen.h"
 #include "game/units/BulletAutoEnemyFollowing.h"
@@ -43,12 +58,29 @@
 #include "game/units/UnitBase.h"
 #include "game/units/UnitVelocityTurning.h"
 #include "game/upgrades/CombinedModifier.h"
+#include "game/upgrades/EnemyAddEliteEnemy.h"
+#include "game/upgrades/EnemyUpgradeAmount.h"
+#include "game/upgrades/EnemyUpgradeHealth.h"
+#include "game/upgrades/EnemyUpgradeShoot.h"
+#include "game/upgrades/EnemyUpgradeSpeed.h"
 #include "game/upgrades/ModifierApplyHelper.h"
 #include "game/upgrades/ModifierVisualDef.h"
 #include "game/upgrades/OptionalPrefabGenerator.h"
 #include "game/upgrades/RandomPrefabGenerator.h"
 #include "game/upgrades/RandomPrefabsContainer.h"
+#include "game/upgrades/UpgradeAddExperience.h"
+#include "game/upgrades/UpgradeAutoSwitchColor.h"
+#include "game/upgrades/UpgradeBulletAutoTurnLevel.h"
+#include "game/upgrades/UpgradeBulletSpread.h"
+#include "game/upgrades/UpgradeBulletSpreadBack.h"
+#include "game/upgrades/UpgradeChangeBulletMode.h"
+#include "game/upgrades/UpgradeDamage.h"
+#include "game/upgrades/UpgradeHealth.h"
+#include "game/upgrades/UpgradeHealthRecover.h"
 #include "game/upgrades/UpgradeObject.h"
+#include "game/upgrades/UpgradeShootRate.h"
+#include "game/upgrades/UpgradeSwitchWeaponDamageBoost.h"
+#include "game/upgrades/UpgradeSwitchWeaponShootBoost.h"
 #include "game/upgrades/WeightPrefabPair.h"
 #include "game/upgrades/WorldModifierBase.h"
 
@@ -112,6 +144,19 @@ void RegisterEnemyTypes(engine::TypeRegistry& types) {
     types.Register<SystematicMonsterSpawner>();
 }
 
+void RegisterBossTypes(engine::TypeRegistry& types) {
+    types.RegisterEnum<DeadSpinBossState>(
+        "DeadSpinBossState", {{"MoveIn", DeadSpinBossState::MoveIn}, {"Bounce", DeadSpinBossState::Bounce}});
+    types.RegisterEnum<NanoBugsBossState>(
+        "NanoBugsBossState", {{"MoveIn", NanoBugsBossState::MoveIn}, {"LeftRight", NanoBugsBossState::LeftRight}});
+    types.Register<BossElement>();
+    types.Register<Boss>();
+    types.Register<DeadSpin>();
+    types.Register<NanoBugShootLink>();
+    types.Register<NanoBugs>();
+    types.Register<BossRotation>();
+}
+
 void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<BulletSpawnPose>();
     types.Register<PlayerBulletModeLevelSetting>();
@@ -131,6 +176,43 @@ void RegisterUpgradeTypes(engine::TypeRegistry& types) {
     types.Register<CombinedModifier>();
     types.Register<UpgradeObject>();
     types.Register<ModifierApplyHelper>();
+    types.Register<UpgradeAddExperience>();
+    types.Register<UpgradeAutoSwitchColor>();
+    types.Register<UpgradeBulletAutoTurnLevel>();
+    types.Register<UpgradeBulletSpread>();
+    types.Register<UpgradeBulletSpreadBack>();
+    types.Register<UpgradeChangeBulletMode>();
+    types.Register<UpgradeDamage>();
+    types.Register<UpgradeHealth>();
+    types.Register<UpgradeHealthRecover>();
+    types.Register<UpgradeShootRate>();
+    types.Register<UpgradeSwitchWeaponDamageBoost>();
+    types.Register<UpgradeSwitchWeaponShootBoost>();
+    types.Register<EnemyUpgradeAmount>();
+    types.Register<EnemyUpgradeHealth>();
+    types.Register<EnemyUpgradeShoot>();
+    types.Register<EnemyUpgradeSpeed>();
+    types.Register<EnemyAddEliteEnemy>();
+}
+
+void RegisterChoiceTypes(engine::TypeRegistry& types) {
+    types.Register<WorldModifierSelectionUI>();
+    types.Register<PlayerUpgradeSelectPanel>();
+    types.Register<EnemyUpgradeViewPanel::UIItemRefs>();
+    types.Register<EnemyUpgradeViewPanel>();
+    types.Register<World::AfterBossOptionTrigger>();
+}
+
+void RegisterAppTypes(engine::TypeRegistry& types) {
+    types.RegisterEnum<SaveFilePathType>("SaveFilePathType",
+                                         {{"UnderPersistentDataPath", SaveFilePathType::UnderPersistentDataPath},
+                                          {"UnderDataPath", SaveFilePathType::UnderDataPath},
+                                          {"UnderTemporaryCachePath", SaveFilePathType::UnderTemporaryCachePath},
+                                          {"Absolute", SaveFilePathType::Absolute}});
+    types.Register<PlayerSaveData>();
+    types.Register<PlayerSave>();
+    types.Register<AdsSettings>();
+    types.Register<OpenSceneOnStart>();
 }
 
 }  // namespace
@@ -141,7 +223,10 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterUnitTypes(types);
     RegisterPlayerTypes(types);
     RegisterEnemyTypes(types);
+    RegisterBossTypes(types);
     RegisterUpgradeTypes(types);
+    RegisterChoiceTypes(types);
+    RegisterAppTypes(types);
 }
 
 }  // namespace game

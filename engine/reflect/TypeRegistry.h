@@ -4,6 +4,7 @@
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeInfo.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -111,6 +112,11 @@ public:
         field.copy = [member](const void* source, void* destination, CopyContext& context) {
             FieldCodec<M>::Copy(static_cast<const T*>(source)->*member, static_cast<T*>(destination)->*member, context);
         };
+        if constexpr (JsonWritable<M>) {
+            field.write = [member](const void* self, const TypeRegistry& types) {
+                return FieldCodec<M>::Write(static_cast<const T*>(self)->*member, types);
+            };
+        }
         if constexpr (HasValueExchange<M>::value) {
             field.get = [member](const void* self) {
                 return FieldCodec<M>::ToValue(static_cast<const T*>(self)->*member);
@@ -120,6 +126,15 @@ public:
             };
         }
         info_.fields.push_back(std::move(field));
+        return *this;
+    }
+    // A field whose writes at run time (script graphs) go through the type's
+    // setter, so that what depends on the value follows it. Content and cloning
+    // still store it directly: they write objects that are not live yet.
+    template <class M, class A>
+    TypeBuilder& Field(std::string name, M T::*member, void (T::*setter)(A)) {
+        Field(std::move(name), member);
+        info_.fields.back().set = WriteThrough<M>(setter);
         return *this;
     }
 
@@ -169,6 +184,18 @@ private:
             return ValueKind::Object;
     }
 
+    // A Value writer that converts to V and hands the result to `setter`, a member
+    // function or a callable taking (T&, V).
+    template <class V, class Setter>
+    static std::function<bool(void*, const Value&)> WriteThrough(Setter setter) {
+        return [setter](void* self, const Value& value) {
+            V converted{};
+            if (!FieldCodec<V>::FromValue(value, converted)) return false;
+            std::invoke(setter, *static_cast<T*>(self), converted);
+            return true;
+        };
+    }
+
     template <class Getter, class Setter>
     TypeBuilder& AddProperty(std::string name, Getter getter, Setter setter) {
         using Result = std::decay_t<decltype(getter(std::declval<const T&>()))>;
@@ -178,14 +205,7 @@ private:
         field.get = [getter](const void* self) {
             return FieldCodec<Result>::ToValue(getter(*static_cast<const T*>(self)));
         };
-        if constexpr (!std::is_same_v<Setter, std::nullptr_t>) {
-            field.set = [setter](void* self, const Value& value) {
-                Result result{};
-                if (!FieldCodec<Result>::FromValue(value, result)) return false;
-                setter(*static_cast<T*>(self), result);
-                return true;
-            };
-        }
+        if constexpr (!std::is_same_v<Setter, std::nullptr_t>) field.set = WriteThrough<Result>(std::move(setter));
         info_.fields.push_back(std::move(field));
         return *this;
     }
@@ -203,6 +223,8 @@ const TypeInfo& TypeRegistry::Register() {
     types_.emplace(typeid(T), std::move(owned));
     if constexpr (std::is_base_of_v<Component, T>) {
         info.kind = TypeKind::Component;
+    } else if constexpr (std::is_same_v<T, GameObject>) {
+        info.kind = TypeKind::SceneObject;
     } else if constexpr (std::is_base_of_v<TrackedObject, T>) {
         info.kind = TypeKind::Asset;
     } else {
