@@ -84,6 +84,15 @@ TEST_F(GameGuiTest, TheShipsNumbersAreRewrittenEveryFrame) {
     EXPECT_EQ(Label("Gui/Round"), std::to_string(World().CurrentRound()));
 }
 
+// Without a positive threshold no level can be gained; the bar stays empty instead
+// of showing a division by zero.
+TEST_F(GameGuiTest, ALevelWithoutAThresholdShowsAnEmptyBar) {
+    GameApp::instance->settings->experienceToLevelUp.clear();
+    Stats().AddExperience(3);
+    game.RunFrames(1);
+    EXPECT_EQ(game.Find<engine::Slider>("Gui/Experience")->Value(), 0.0f);
+}
+
 TEST_F(GameGuiTest, TheAntiMatterCountIsShownWhenItChanges) {
     EXPECT_EQ(Label("Gui/AntiMatter"), "2");
     Stats().ChangeAntiMatterCount(3);

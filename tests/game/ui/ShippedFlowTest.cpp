@@ -93,6 +93,15 @@ TEST_F(ShippedFlowTest, MenuStartDeathReviveDeathRestart) {
     game.RunFrames(120);
     EXPECT_EQ(Label("Gui/Hud/Health"), "4/4");
     EXPECT_EQ(Label("Gui/Hud/Level"), "1");
+    EXPECT_FALSE(Shown("Gui/LevelUpButton"));
+    Ship().PlayerStats().AddExperience(5);
+    game.RunFrames(1);
+    EXPECT_EQ(Label("Gui/Hud/Level"), "2");
+    Press("Gui/LevelUpButton");
+    EXPECT_TRUE(Shown("ChoicePanels/LevelUpPanel"));
+    Press("ChoicePanels/LevelUpPanel/NoUpgrade");
+    EXPECT_FALSE(Shown("ChoicePanels/LevelUpPanel"));
+    game.RunFrames(1);
 
     Die();
     ASSERT_TRUE(Shown("Gui/GameOverPanel"));

@@ -1,3 +1,4 @@
+#include "engine/camera/Camera.h"
 #include "engine/content/ResourceStore.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -41,6 +42,11 @@ protected:
 std::string OnOneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;
+}
+
+// Front ends draw a scene through its main camera; without one the menu stays black.
+TEST_F(ShippedMenuTest, TheMenuHasACameraToBeDrawnThrough) {
+    EXPECT_NE(engine::Camera::Main(game.engine.GetScene()), nullptr);
 }
 
 // The book copies what each card shows; a card added, renamed or reworded must be
