@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -17,8 +18,11 @@ template <class T>
 class ComponentCast {
 public:
     static T* From(Component& component) {
-        if (!IsA(component)) return nullptr;
-        if constexpr (requires(Component* base) { static_cast<T*>(base); }) {
+        if constexpr (std::is_base_of_v<T, Component>) {
+            return &component;
+        } else if (!IsA(component)) {
+            return nullptr;
+        } else if constexpr (requires(Component* base) { static_cast<T*>(base); }) {
             return static_cast<T*>(&component);
         } else {
             return dynamic_cast<T*>(&component);
