@@ -117,7 +117,9 @@ void DesktopApp::Paint() {
         SDL_RenderClear(renderer_.get());
         return;
     }
-    painter_->Paint(engine::BuildRenderList(engine_.GetScene(), *camera), DrawingBox());
+    engine::RenderList list = engine::BuildRenderList(engine_.GetScene(), *camera);
+    input_->Focus().AppendDrawItems(engine_.GetScene(), list.interface);
+    painter_->Paint(list, DrawingBox());
 }
 
 SurfacePtr DesktopApp::Screenshot() {
