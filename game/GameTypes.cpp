@@ -1,7 +1,18 @@
 #include "game/GameTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/app/AdsSettings.h"
 #include "game/app/GameInstance.h"
+#include "game/app/OpenSceneOnStart.h"
+#include "game/app/PlayerSave.h"
+#include "game/app/PlayerSaveData.h"
+#include "game/app/SaveFilePathType.h"
+#include "game/bosses/Boss.h"
+#include "game/bosses/BossElement.h"
+#include "game/bosses/BossRotation.h"
+#include "game/bosses/DeadSpin.h"
+#include "game/bosses/NanoBugShootLink.h"
+#include "game/bosses/NanoBugs.h"
 #include "game/core/BulletModeSameColor.h"
 #include "game/core/CameraController.h"
 #include "game/core/EHitType.h"
@@ -133,6 +144,19 @@ void RegisterEnemyTypes(engine::TypeRegistry& types) {
     types.Register<SystematicMonsterSpawner>();
 }
 
+void RegisterBossTypes(engine::TypeRegistry& types) {
+    types.RegisterEnum<DeadSpinBossState>(
+        "DeadSpinBossState", {{"MoveIn", DeadSpinBossState::MoveIn}, {"Bounce", DeadSpinBossState::Bounce}});
+    types.RegisterEnum<NanoBugsBossState>(
+        "NanoBugsBossState", {{"MoveIn", NanoBugsBossState::MoveIn}, {"LeftRight", NanoBugsBossState::LeftRight}});
+    types.Register<BossElement>();
+    types.Register<Boss>();
+    types.Register<DeadSpin>();
+    types.Register<NanoBugShootLink>();
+    types.Register<NanoBugs>();
+    types.Register<BossRotation>();
+}
+
 void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<BulletSpawnPose>();
     types.Register<PlayerBulletModeLevelSetting>();
@@ -179,6 +203,18 @@ void RegisterChoiceTypes(engine::TypeRegistry& types) {
     types.Register<World::AfterBossOptionTrigger>();
 }
 
+void RegisterAppTypes(engine::TypeRegistry& types) {
+    types.RegisterEnum<SaveFilePathType>("SaveFilePathType",
+                                         {{"UnderPersistentDataPath", SaveFilePathType::UnderPersistentDataPath},
+                                          {"UnderDataPath", SaveFilePathType::UnderDataPath},
+                                          {"UnderTemporaryCachePath", SaveFilePathType::UnderTemporaryCachePath},
+                                          {"Absolute", SaveFilePathType::Absolute}});
+    types.Register<PlayerSaveData>();
+    types.Register<PlayerSave>();
+    types.Register<AdsSettings>();
+    types.Register<OpenSceneOnStart>();
+}
+
 }  // namespace
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
@@ -187,8 +223,10 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterUnitTypes(types);
     RegisterPlayerTypes(types);
     RegisterEnemyTypes(types);
+    RegisterBossTypes(types);
     RegisterUpgradeTypes(types);
     RegisterChoiceTypes(types);
+    RegisterAppTypes(types);
 }
 
 }  // namespace game

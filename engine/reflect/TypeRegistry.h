@@ -112,6 +112,11 @@ public:
         field.copy = [member](const void* source, void* destination, CopyContext& context) {
             FieldCodec<M>::Copy(static_cast<const T*>(source)->*member, static_cast<T*>(destination)->*member, context);
         };
+        if constexpr (JsonWritable<M>) {
+            field.write = [member](const void* self, const TypeRegistry& types) {
+                return FieldCodec<M>::Write(static_cast<const T*>(self)->*member, types);
+            };
+        }
         if constexpr (HasValueExchange<M>::value) {
             field.get = [member](const void* self) {
                 return FieldCodec<M>::ToValue(static_cast<const T*>(self)->*member);
@@ -218,6 +223,8 @@ const TypeInfo& TypeRegistry::Register() {
     types_.emplace(typeid(T), std::move(owned));
     if constexpr (std::is_base_of_v<Component, T>) {
         info.kind = TypeKind::Component;
+    } else if constexpr (std::is_same_v<T, GameObject>) {
+        info.kind = TypeKind::SceneObject;
     } else if constexpr (std::is_base_of_v<TrackedObject, T>) {
         info.kind = TypeKind::Asset;
     } else {
