@@ -67,12 +67,16 @@ void DesktopApp::Run() {
         SaveScreenshot(options_.screenshot);
         return;
     }
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     for (;;) {
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double seconds = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        const double seconds = static_cast<double>(now - last) / ticksPerSecond;
         last = now;
         if (!RunFrame(seconds)) return;
+        // Where the display does not pace the frames, leave the processor some rest.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticksPerSecond;
+        if (spent < kShortestFrame) SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000));
     }
 }
 

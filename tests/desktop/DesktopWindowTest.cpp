@@ -28,9 +28,11 @@ class DesktopWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         // Drawn without a display and by the library's own rasteriser, the picture
-        // is the same on every run.
+        // is the same on every run. Without the framebuffer acceleration no graphics
+        // driver is loaded at all.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
