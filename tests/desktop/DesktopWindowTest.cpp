@@ -136,6 +136,23 @@ protected:
         return {seen, drawn};
     }
 
+    // Each text of the interface shows pixels of its colour around the middle of its rect.
+    void ExpectEveryTextDrawn(const SDL_Surface& picture) {
+        const engine::RenderList list =
+            engine::BuildRenderList(app.GetEngine().GetScene(), *engine::Camera::Main(app.GetEngine().GetScene()));
+        for (const engine::UiDrawItem& item : list.interface) {
+            if (item.kind != engine::UiDrawKind::Text || item.text.empty()) continue;
+            const Vec2 centre = app.DrawingBox().ToWindow(item.rect.Centre());
+            const int halfHeight = static_cast<int>(item.rect.Size().y * app.DrawingBox().scale / 2);
+            const Rgb colour{static_cast<int>(item.color.r * 255), static_cast<int>(item.color.g * 255),
+                             static_cast<int>(item.color.b * 255)};
+            const int glyphPixels = CountAround(picture, centre, halfHeight, [colour](Rgb c) {
+                return std::abs(c.r - colour.r) < 40 && std::abs(c.g - colour.g) < 40 && std::abs(c.b - colour.b) < 40;
+            });
+            EXPECT_GT(glyphPixels, 10) << "the text '" << item.text << "' is drawn";
+        }
+    }
+
     bool OnScreen(Vec2 point) const { return point.x >= 0 && point.y >= 0 && point.x < 540 && point.y < 960; }
 
     DesktopApp app{Options()};
@@ -174,19 +191,7 @@ TEST_F(DesktopWindowTest, ADragMovesTheShipAndSpaceSwitchesItsColourAndEverythin
     EXPECT_GT(bulletsSeen, 0);
     EXPECT_EQ(bulletsDrawn, bulletsSeen) << "every bullet on screen as a dot of its colour";
 
-    const engine::RenderList list =
-        engine::BuildRenderList(app.GetEngine().GetScene(), *engine::Camera::Main(app.GetEngine().GetScene()));
-    for (const engine::UiDrawItem& item : list.interface) {
-        if (item.kind != engine::UiDrawKind::Text || item.text.empty()) continue;
-        const Vec2 centre = app.DrawingBox().ToWindow(item.rect.Centre());
-        const int halfHeight = static_cast<int>(item.rect.Size().y * app.DrawingBox().scale / 2);
-        const Rgb colour{static_cast<int>(item.color.r * 255), static_cast<int>(item.color.g * 255),
-                         static_cast<int>(item.color.b * 255)};
-        const int glyphPixels = CountAround(*picture, centre, halfHeight, [colour](Rgb c) {
-            return std::abs(c.r - colour.r) < 40 && std::abs(c.g - colour.g) < 40 && std::abs(c.b - colour.b) < 40;
-        });
-        EXPECT_GT(glyphPixels, 10) << "the text '" << item.text << "' is drawn";
-    }
+    ExpectEveryTextDrawn(*picture);
 }
 
 }  // namespace
