@@ -42,6 +42,7 @@
 #include "game/ui/GameGui.h"
 #include "game/ui/PlayerUpgradeSelectPanel.h"
 #include "game/ui/WorldModifierSelectionUI.h"
+#include "game/ui/WorldSelectionTrigger.h"
 #include "game/units/AutoDestroyTimer.h"
 #include "game/units/AutoDestroyWhenOffScreen.h"
 #include "game/units/BulletAutoEnemyFollowing.h"
@@ -195,6 +196,7 @@ void RegisterChoiceTypes(engine::TypeRegistry& types) {
     types.Register<PlayerUpgradeSelectPanel>();
     types.Register<EnemyUpgradeViewPanel::UIItemRefs>();
     types.Register<EnemyUpgradeViewPanel>();
+    types.Register<World::WorldSelectionTrigger>();
     types.Register<World::AfterBossOptionTrigger>();
 }
 
