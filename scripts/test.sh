@@ -32,4 +32,7 @@ for preset in release asan; do
   run_stage "test $preset" ctest --preset "$preset" --parallel "$jobs" --no-tests=error --timeout 300
 done
 
+# The content and save loaders meet outside input; a short fuzz run guards them on every change.
+run_stage "fuzz" scripts/fuzz.sh 30
+
 echo "test.sh: all stages passed"
