@@ -12,7 +12,7 @@ namespace game::test {
 namespace {
 
 // A seed whose run ends within a few minutes of game time.
-constexpr std::uint64_t kSeed = 4;
+constexpr std::uint64_t kSeed = 2;
 
 AutopilotRun::Limits ShortRun() {
     AutopilotRun::Limits limits;
