@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures, builds and tests the release preset, then the same under the address and
-# undefined-behaviour sanitizers. Stops at the first stage that fails and names it.
+# undefined-behaviour sanitizers, then the browser front end in Chromium. Stops at the
+# first stage that fails and names it.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -31,5 +32,7 @@ for preset in release asan; do
   # An empty test list means the test targets went missing, not that all is well.
   run_stage "test $preset" ctest --preset "$preset" --parallel "$jobs" --no-tests=error --timeout 300
 done
+
+run_stage "browser" scripts/test-web.sh
 
 echo "test.sh: all stages passed"

@@ -51,7 +51,6 @@ private:
     const Time& time_;
     unsigned long long nextId_ = 1;
     std::vector<Entry> entries_;
-    int resumeDepth_ = 0;
 };
 
 }  // namespace engine

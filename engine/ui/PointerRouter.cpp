@@ -59,7 +59,8 @@ PointerRouter::Role PointerRouter::RoleForPress(Vec2 screenPoint) {
 }
 
 bool PointerRouter::HasPointerWith(Role role) const {
-    return std::ranges::any_of(pointers_, [role](const auto& entry) { return entry.second.role == role; });
+    return std::any_of(pointers_.begin(), pointers_.end(),
+                       [role](const auto& entry) { return entry.second.role == role; });
 }
 
 // The extra touch control stays held while any extra finger is still down.

@@ -38,9 +38,9 @@ TEST(FlatRenderListTest, WorldShapesArriveInScreenPixels) {
     list.world.push_back(Circle(RenderShape::Ellipse, {2, 2}, {0.5f, 0}, {0, 0.25f}));
     list.world.push_back(Circle(RenderShape::Ring, {1, 1}, {1, 0}, {0, 1}));
     EXPECT_EQ(Encoded(list), WithBackground({
-                                 2, 1, 0, 0, 1, 3, 500, 1000, 600, 1000, 500, 1100,  //
-                                 0, 1, 0, 0, 1, 600, 1000, 50, 0, 0, 25,             //
-                                 1, 1, 0, 0, 1, 500, 900, 100, 0, 0, 100, 0.5f,
+                                 2, 1, 0, 0, 1, 3,   500,  1000, 600, 1000, 500, 1100,  //
+                                 0, 1, 0, 0, 1, 600, 1000, 50,   0,   0,    25,         //
+                                 1, 1, 0, 0, 1, 500, 900,  100,  0,   0,    100, 0.5f,
                              }));
 }
 
@@ -58,18 +58,23 @@ TEST(FlatRenderListTest, ATurnedCameraTurnsTheAxesTheOtherWay) {
 TEST(FlatRenderListTest, InterfaceItemsKeepTheirPixelsAndTextsPointIntoTheBytes) {
     RenderList list{.view = View(), .background = {0, 0, 1, 1}};
     list.interface.push_back({.kind = UiDrawKind::Rect, .rect = {{10, 20}, {30, 40}}, .color = kRed});
-    list.interface.push_back({.kind = UiDrawKind::Image, .shapes = {Circle(RenderShape::Ellipse, {5, 6}, {1, 0}, {0, 2})}});
-    list.interface.push_back({.kind = UiDrawKind::Text, .rect = {{0, 0}, {100, 50}}, .color = kRed, .text = "Go",
-                              .fontSize = 24, .alignment = TextAlignment::UpperRight});
+    list.interface.push_back(
+        {.kind = UiDrawKind::Image, .shapes = {Circle(RenderShape::Ellipse, {5, 6}, {1, 0}, {0, 2})}});
+    list.interface.push_back({.kind = UiDrawKind::Text,
+                              .rect = {{0, 0}, {100, 50}},
+                              .color = kRed,
+                              .text = "Go",
+                              .fontSize = 24,
+                              .alignment = TextAlignment::UpperRight});
     list.interface.push_back({.kind = UiDrawKind::Text, .color = kRed, .text = "Ürün"});
     FlatRenderList flat;
     flat.Encode(list);
     EXPECT_EQ(Numbers(flat.Numbers().begin(), flat.Numbers().end()),
               WithBackground({
-                  2, 1, 0, 0, 1, 4, 10, 20, 30, 20, 30, 40, 10, 40,  //
-                  0, 1, 0, 0, 1, 5, 6, 1, 0, 0, 2,                    //
-                  3, 1, 0, 0, 1, 0, 0, 100, 50, 24, 2, 0, 2,          //
-                  3, 1, 0, 0, 1, 0, 0, 0, 0, 0, 4, 2, 6,
+                  2, 1, 0, 0, 1, 4, 10, 20,  30, 20, 30, 40, 10, 40,  //
+                  0, 1, 0, 0, 1, 5, 6,  1,   0,  0,  2,               //
+                  3, 1, 0, 0, 1, 0, 0,  100, 50, 24, 2,  0,  2,       //
+                  3, 1, 0, 0, 1, 0, 0,  0,   0,  0,  4,  2,  6,
               }));
     EXPECT_EQ(std::string(flat.TextBytes().begin(), flat.TextBytes().end()), "GoÜrün");
 }

@@ -16,7 +16,8 @@ protected:
         engine.Input().AddAction("Steer", InputActionType::Value, {"<Touchscreen>/touch0/press", "<Mouse>/leftButton"});
         engine.Input().AddAction("Switch", InputActionType::Button, {"<Touchscreen>/touch1/press"});
         engine.Input().AddAction("Delta", InputActionType::PointerDelta, {"<Pointer>/delta"});
-        engine.Input().Find("Delta")->Subscribe([this](const InputAction& action) { deltas.push_back(action.ReadVector()); });
+        engine.Input().Find("Delta")->Subscribe(
+            [this](const InputAction& action) { deltas.push_back(action.ReadVector()); });
         engine.Input().Find("Switch")->Subscribe([this](const InputAction&) { ++switches; });
         GameObject& object = Element("Button", {0, 0}, {200, 100}).GetGameObject();
         object.AddComponent<Image>();
