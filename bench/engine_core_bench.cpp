@@ -5,7 +5,7 @@
 
 #include "engine/content/ResourceStore.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 
 #include <string>

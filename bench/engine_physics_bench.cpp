@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/math/MathConstants.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"

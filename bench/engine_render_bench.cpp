@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/camera/Camera.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/BuildRenderList.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"

@@ -2,7 +2,7 @@
 // synthesise when content is loaded.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/script/ScriptGraph.h"
 #include "engine/script/ScriptMachine.h"
 #include "engine/script/ScriptTypes.h"

@@ -42,9 +42,15 @@
 #include "game/units/DestroyWhenOutOfView.h"
 #include "game/units/UnitBase.h"
 #include "game/units/UnitVelocityTurning.h"
+#include "game/upgrades/CombinedModifier.h"
+#include "game/upgrades/ModifierApplyHelper.h"
+#include "game/upgrades/ModifierVisualDef.h"
 #include "game/upgrades/OptionalPrefabGenerator.h"
 #include "game/upgrades/RandomPrefabGenerator.h"
+#include "game/upgrades/RandomPrefabsContainer.h"
 #include "game/upgrades/UpgradeObject.h"
+#include "game/upgrades/WeightPrefabPair.h"
+#include "game/upgrades/WorldModifierBase.h"
 
 namespace game {
 
@@ -89,9 +95,6 @@ void RegisterRunCoreTypes(engine::TypeRegistry& types) {
     types.Register<PlayerAirplane>();
     types.Register<GameInstance>();
     types.Register<GameGui>();
-    types.Register<RandomPrefabGenerator>();
-    types.Register<OptionalPrefabGenerator>();
-    types.Register<UpgradeObject>();
     types.Register<GetGameApp>();
 }
 
@@ -118,6 +121,18 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<PlayerController>();
 }
 
+void RegisterUpgradeTypes(engine::TypeRegistry& types) {
+    types.Register<WeightPrefabPair>();
+    types.Register<RandomPrefabGenerator>();
+    types.Register<RandomPrefabsContainer>();
+    types.Register<OptionalPrefabGenerator>();
+    types.Register<ModifierVisualDef>();
+    types.Register<WorldModifierBase>();
+    types.Register<CombinedModifier>();
+    types.Register<UpgradeObject>();
+    types.Register<ModifierApplyHelper>();
+}
+
 }  // namespace
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
@@ -126,6 +141,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterUnitTypes(types);
     RegisterPlayerTypes(types);
     RegisterEnemyTypes(types);
+    RegisterUpgradeTypes(types);
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "apps/cli/GameContent.h"
 #include "engine/content/ResourceStore.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 namespace cli {
 

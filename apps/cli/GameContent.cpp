@@ -1,7 +1,7 @@
 #include "apps/cli/GameContent.h"
 
 #include "engine/content/ContentLoader.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/GameTypes.h"
 
 namespace cli {

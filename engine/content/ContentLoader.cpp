@@ -1,7 +1,8 @@
 #include "engine/content/ContentLoader.h"
 
 #include "engine/content/ResourceStore.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/core/AssetValidation.h"
 #include "engine/reflect/FieldCodec.h"
 
 #include <nlohmann/json.hpp>
@@ -57,6 +58,7 @@ public:
         for (Document& document : ReadAll("scenes")) BuildScene(document);
         for (PendingAsset& pending : assets_) ReadAssetFields(pending);
         for (PendingObject& pending : objects_) ReadObjectFields(pending);
+        for (PendingAsset& pending : assets_) ValidateAsset(pending);
         CheckFirstScene();
         return errors_;
     }
@@ -94,7 +96,7 @@ private:
         }
         try {
             return json::parse(in);
-        } catch (const json::parse_error& failure) {
+        } catch (const json::exception& failure) {  // syntax errors, and numbers beyond a double
             Error(file, "", std::string("expected valid JSON: ") + failure.what());
             return std::nullopt;
         }
@@ -418,6 +420,15 @@ private:
         const Asset& asset = *pending.asset;
         const TypeInfo* type = engine_.Types().Find(typeid(asset));
         ReadFields(pending.document->root, *type, pending.asset.get(), nullptr, {"kind", "name"}, context, "");
+    }
+
+    // A repaired value is no error: the content still loads, and the log says what changed.
+    void ValidateAsset(const PendingAsset& pending) {
+        AssetValidation validation;
+        pending.asset->OnValidate(validation);
+        for (const AssetWarning& warning : validation.Warnings()) {
+            engine_.GetLog().Warning(ContentError{pending.document->file, warning.pointer, warning.message}.ToString());
+        }
     }
 
     Engine& engine_;

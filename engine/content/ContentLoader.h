@@ -16,7 +16,8 @@ class Engine;
 //   assets/**.json      one asset per file, its kind named by "kind"
 //   scenes/**.json      {"name": ..., "objects": [hierarchies]}
 // Every object is built before any field is read, so references may point
-// anywhere, in any order. Returns every problem found; an empty list means the
+// anywhere, in any order; once everything is read, every asset gets its
+// validation step (Asset::OnValidate). Returns every problem found; an empty list means the
 // content is whole.
 std::vector<ContentError> LoadContent(Engine& engine, const std::filesystem::path& directory);
 

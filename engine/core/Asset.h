@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class AssetValidation;
 template <class T>
 class TypeBuilder;
 
@@ -15,6 +16,12 @@ class Asset : public TrackedObject {
 public:
     const std::string& GetName() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+
+    // Runs once content loading has read every field of every asset and object: the
+    // place for a kind to repair values that the file format accepts but the kind
+    // cannot use. What it reports through `validation` reaches the log as warnings
+    // naming the file and the place; the content still counts as whole.
+    virtual void OnValidate(AssetValidation& /*validation*/) {}
 
     static void Reflect(TypeBuilder<Asset>& type);
 

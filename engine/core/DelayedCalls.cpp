@@ -1,7 +1,7 @@
 #include "engine/core/DelayedCalls.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeInfo.h"
 

@@ -1,6 +1,6 @@
 #include "engine/core/EventList.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 
 #include <optional>

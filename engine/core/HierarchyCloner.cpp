@@ -1,6 +1,6 @@
 #include "engine/core/HierarchyCloner.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/reflect/CopyContext.h"
 
 #include <utility>

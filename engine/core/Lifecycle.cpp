@@ -1,6 +1,6 @@
 #include "engine/core/Lifecycle.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 

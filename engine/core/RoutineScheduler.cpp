@@ -1,7 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 

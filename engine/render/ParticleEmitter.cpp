@@ -1,6 +1,6 @@
 #include "engine/render/ParticleEmitter.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/math/MathUtil.h"
 #include "engine/reflect/TypeRegistry.h"
 

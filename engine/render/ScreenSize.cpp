@@ -1,7 +1,7 @@
 #include "engine/render/ScreenSize.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 
 #include <sstream>

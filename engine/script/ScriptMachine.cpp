@@ -1,6 +1,6 @@
 #include "engine/script/ScriptMachine.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/script/ScriptCall.h"
 #include "engine/script/ScriptGraph.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/AdCountdownOverlay.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/math/MathUtil.h"
 

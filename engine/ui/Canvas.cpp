@@ -1,6 +1,6 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/ScreenSize.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/PointerRouter.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "engine/ui/UiInput.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/AdCountdownOverlay.h"
 #include "engine/ui/Canvas.h"

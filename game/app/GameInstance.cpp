@@ -1,6 +1,6 @@
 #include "game/app/GameInstance.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/player/PlayerAirplane.h"
 

@@ -1,7 +1,7 @@
 #include "game/core/CameraController.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameSettings.h"

@@ -1,6 +1,6 @@
 #include "game/core/GameApp.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/app/GameInstance.h"
 #include "game/core/CameraController.h"

@@ -1,6 +1,6 @@
 #include "game/enemies/AutoBulletShoot.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/player/BulletSpawner.h"
 

@@ -1,6 +1,6 @@
 #include "game/enemies/GeneratorSpawner.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/upgrades/RandomPrefabGenerator.h"
 

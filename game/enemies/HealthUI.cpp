@@ -1,6 +1,6 @@
 #include "game/enemies/HealthUI.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/math/MathUtil.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,6 +1,6 @@
 #include "game/enemies/SimpleEnemy.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/math/MathUtil.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"

@@ -1,6 +1,6 @@
 #include "game/enemies/SimpleMonsterSpawner.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/enemies/SimpleEnemy.h"
 #include "game/enemies/SystematicMonsterSpawner.h"

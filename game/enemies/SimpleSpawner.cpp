@@ -1,6 +1,6 @@
 #include "game/enemies/SimpleSpawner.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/enemies/SystematicMonsterSpawner.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/GameWorldNumerics.h"
 #include "game/enemies/RunLookup.h"

@@ -1,7 +1,7 @@
 #include "game/player/PlayerBulletSpawner.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/GameApp.h"

@@ -1,6 +1,6 @@
 #include "game/player/PlayerController.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/input/InputAction.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/GameApp.h"

@@ -1,8 +1,10 @@
 #include "game/player/PlayerStats.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameSettings.h"
+#include "game/upgrades/CurrentRun.h"
+#include "game/upgrades/UpgradeObject.h"
 
 #include <string>
 
@@ -28,9 +30,9 @@ void PlayerStats::AddExperience(int rawExpToAdd) {
     levelIncreased.Raise(gained);
 }
 
-// The card's modifiers are applied by the card itself once cards can apply
-// themselves; until then resolving only counts the level.
-void PlayerStats::ResolveLevel(UpgradeObject& /*upgrade*/) {
+void PlayerStats::ResolveLevel(const UpgradeObject& upgrade) {
+    const RunTargets run = RunTargets::Current();
+    if (run.Complete()) upgrade.Apply(*run.ship, *run.world);
     ++resolvedLevel_;
     levelResolved.Raise();
 }

@@ -32,8 +32,10 @@ public:
     // Every level gained by one call is measured against the threshold of the
     // level held before it.
     void AddExperience(int rawExpToAdd);
-    // Counts the pending level as resolved by the chosen card; nothing checks that one is pending.
-    void ResolveLevel(UpgradeObject& upgrade);
+    // Applies the chosen card to the current run (which refreshes the display), then
+    // counts the level as resolved; nothing checks that one is pending. Outside a run
+    // there is nothing to apply the card to, and the level is only counted.
+    void ResolveLevel(const UpgradeObject& upgrade);
     void OnBossDestroyed();
     void SetAntiMatterCount(int count);
     // No floor: spenders check the balance first.

@@ -1,6 +1,6 @@
 #include "game/units/DamageSourceBase.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/reflect/TypeRegistry.h"

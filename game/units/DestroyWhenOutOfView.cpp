@@ -1,6 +1,6 @@
 #include "game/units/DestroyWhenOutOfView.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/CameraController.h"
 #include "game/core/GameApp.h"

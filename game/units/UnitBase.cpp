@@ -1,6 +1,6 @@
 #include "game/units/UnitBase.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quat.h"
 #include "engine/reflect/TypeRegistry.h"

@@ -1,6 +1,6 @@
 #include "game/units/UnitVelocityTurning.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/math/Quat.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/units/UnitBase.h"

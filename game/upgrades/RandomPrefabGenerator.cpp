@@ -11,6 +11,12 @@ std::vector<engine::Ref<engine::GameObject>> RandomPrefabGenerator::NextRandomN(
     return templates;
 }
 
+std::shared_ptr<RandomPrefabGenerator> RandomPrefabGenerator::CreateInstance() const {
+    std::shared_ptr<RandomPrefabGenerator> copy = Clone();
+    copy->SetName(GetName());
+    return copy;
+}
+
 void RandomPrefabGenerator::Reflect(engine::TypeBuilder<RandomPrefabGenerator>& type) {
     type.Name("RandomPrefabGenerator").Base<engine::Asset>();
 }

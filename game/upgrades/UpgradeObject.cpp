@@ -1,11 +1,31 @@
 #include "game/upgrades/UpgradeObject.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/core/GameApp.h"
+#include "game/ui/GameGui.h"
+#include "game/upgrades/CurrentRun.h"
+#include "game/upgrades/ModifierList.h"
+#include "game/upgrades/WorldModifierBase.h"
 
 namespace game {
 
+bool UpgradeObject::CanSelect() const {
+    return SelectableInCurrentRun(
+        [this](const PlayerAirplane& airplane, const GameWorld& world) { return IsApplicable(airplane, world); });
+}
+
+bool UpgradeObject::IsApplicable(const PlayerAirplane& airplane, const GameWorld& world) const {
+    return AllApplicable(upgrades, airplane, world);
+}
+
+void UpgradeObject::Apply(PlayerAirplane& airplane, GameWorld& world) const {
+    ApplyAll(upgrades, airplane, world);
+    const GameApp* app = GameApp::instance.Get();
+    if (app && app->gui) app->gui->Refresh();
+}
+
 void UpgradeObject::Reflect(engine::TypeBuilder<UpgradeObject>& type) {
-    type.Name("UpgradeObject").Base<engine::Behaviour>();
+    type.Name("UpgradeObject").Base<engine::Behaviour>().Field("upgrades", &UpgradeObject::upgrades);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/ContentLoader.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/platform/LogCapture.h"
 #include "game/GameTypes.h"
 #include "game/core/GameApp.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/FlatRenderList.h"
 #include "engine/ui/PointerRouter.h"
 #include "web/src/WebAudioEvents.h"

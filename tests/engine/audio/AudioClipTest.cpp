@@ -3,7 +3,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/ResourceStore.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "tests/engine/script/TempContent.h"
 
 #include <gtest/gtest.h>

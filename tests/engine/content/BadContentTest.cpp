@@ -28,6 +28,7 @@ std::string Component(const std::string& members) {
 
 const std::vector<BadContent> kBadContent = {
     {"BrokenJsonSyntax", {{"templates/T.json", R"({"name": "T", )"}}, "templates/T.json", "", "expected valid JSON"},
+    {"NumberBeyondDouble", {{"templates/T.json", R"({"name": 1e999})"}}, "templates/T.json", "", "expected valid JSON"},
     {"MissingProjectFile", {}, "project.json", "", "expected the project settings file", false},
     {"UnknownSetting", {{"project.json", R"({"gravity": 9.8})"}}, "project.json", "/gravity", "unknown setting"},
     {"UnknownLayerInCollisions",

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/ResourceStore.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/platform/LogCapture.h"
 #include "tests/engine/core/Recorder.h"
 

@@ -1,5 +1,5 @@
 #include "engine/content/ResourceStore.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/CircleCollider.h"
 #include "tests/engine/core/EngineTest.h"
 

@@ -1,6 +1,6 @@
 #include "engine/camera/Camera.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/ScreenSize.h"

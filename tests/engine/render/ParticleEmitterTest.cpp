@@ -1,7 +1,7 @@
 #include "engine/render/ParticleEmitter.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/BuildRenderList.h"
 #include "engine/render/RenderTypes.h"
 #include "tests/engine/math/MathTestUtil.h"

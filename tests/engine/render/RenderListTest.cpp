@@ -3,7 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/ResourceStore.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/math/MathUtil.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"

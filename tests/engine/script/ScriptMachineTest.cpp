@@ -2,7 +2,7 @@
 
 #include "engine/content/ContentLoader.h"
 #include "engine/content/ResourceStore.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/script/ScriptGraph.h"
 #include "engine/script/ScriptTypes.h"

@@ -1,6 +1,6 @@
 #include "engine/services/PlatformServices.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/services/ScriptedRewardedAds.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "engine/services/SimulatedRewardedAds.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "tests/engine/services/RecordingAdsListener.h"
 
 #include <gtest/gtest.h>

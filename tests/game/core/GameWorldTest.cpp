@@ -1,5 +1,5 @@
 #include "engine/content/ResourceStore.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/core/CameraController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Section.h"

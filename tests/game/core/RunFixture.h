@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameWorld.h"
 #include "tests/game/GameTestEngine.h"

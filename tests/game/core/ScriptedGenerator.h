@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/upgrades/RandomPrefabGenerator.h"
 
+#include <memory>
 #include <vector>
 
 namespace game::test {
@@ -29,6 +30,14 @@ public:
             .Base<RandomPrefabGenerator>()
             .Catalogue("Tests/ScriptedGenerator")
             .Field("draws", &ScriptedGenerator::draws);
+    }
+
+protected:
+    std::shared_ptr<RandomPrefabGenerator> Clone() const override {
+        auto copy = std::make_shared<ScriptedGenerator>();
+        copy->draws = draws;
+        copy->next_ = next_;
+        return copy;
     }
 
 private:

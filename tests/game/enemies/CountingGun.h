@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/player/BulletSpawner.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/ResourceStore.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameWorld.h"
 #include "game/enemies/SimpleEnemy.h"

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioQueue.h"
 #include "engine/content/ResourceStore.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameWorld.h"
 #include "game/player/PlayerAirplane.h"

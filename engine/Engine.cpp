@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ResourceStore.h"
