@@ -89,13 +89,8 @@ bool ReadFloats(const nlohmann::json& json, std::initializer_list<const char*> k
             }
             ++index;
         }
-<<<<<<< HEAD
-        for (const auto& item : json.items()) {
-            const std::string& key = item.key();
-=======
         for (const auto& member : json.items()) {
             const std::string& key = member.key();
->>>>>>> main
             if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return key == k; }) == keys.end()) {
                 context.Error(JsonPointerChild(pointer, key), std::string("unknown member; expected ") + expected);
                 return false;
