@@ -2,6 +2,7 @@
 # Builds the browser front end into build/web/: index.html, its scripts, the wasm
 # and the packed content. Kept apart from the presets because the browser's
 # compiler is slow and needs its own configuration (build/web-cmake/).
+# Arguments name other targets to build instead (velmora-web-bench).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -16,5 +17,6 @@ jobs="${VELMORA_WEB_JOBS:-$(nproc)}"
 emcmake cmake -S "$root" -B "$root/build/web-cmake" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF \
   -DVELMORA_WEB_OUTPUT="$root/build/web" >/dev/null
-cmake --build "$root/build/web-cmake" --target velmora-web --parallel "$jobs"
-echo "build-web.sh: built $root/build/web"
+targets=("${@:-velmora-web}")
+cmake --build "$root/build/web-cmake" --target "${targets[@]}" --parallel "$jobs"
+echo "build-web.sh: built ${targets[*]}"
