@@ -14,7 +14,7 @@
 
 namespace engine {
 
-Engine::Engine() : lifecycle_(*this), routines_(time_), delayed_(time_) {
+Engine::Engine() : lifecycle_(*this), routines_(time_, log_), delayed_(time_) {
     types_.Register<Transform>();
     types_.Register<Behaviour>();
     types_.Register<Asset>();

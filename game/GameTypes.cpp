@@ -43,12 +43,29 @@
 #include "game/units/UnitBase.h"
 #include "game/units/UnitVelocityTurning.h"
 #include "game/upgrades/CombinedModifier.h"
+#include "game/upgrades/EnemyAddEliteEnemy.h"
+#include "game/upgrades/EnemyUpgradeAmount.h"
+#include "game/upgrades/EnemyUpgradeHealth.h"
+#include "game/upgrades/EnemyUpgradeShoot.h"
+#include "game/upgrades/EnemyUpgradeSpeed.h"
 #include "game/upgrades/ModifierApplyHelper.h"
 #include "game/upgrades/ModifierVisualDef.h"
 #include "game/upgrades/OptionalPrefabGenerator.h"
 #include "game/upgrades/RandomPrefabGenerator.h"
 #include "game/upgrades/RandomPrefabsContainer.h"
+#include "game/upgrades/UpgradeAddExperience.h"
+#include "game/upgrades/UpgradeAutoSwitchColor.h"
+#include "game/upgrades/UpgradeBulletAutoTurnLevel.h"
+#include "game/upgrades/UpgradeBulletSpread.h"
+#include "game/upgrades/UpgradeBulletSpreadBack.h"
+#include "game/upgrades/UpgradeChangeBulletMode.h"
+#include "game/upgrades/UpgradeDamage.h"
+#include "game/upgrades/UpgradeHealth.h"
+#include "game/upgrades/UpgradeHealthRecover.h"
 #include "game/upgrades/UpgradeObject.h"
+#include "game/upgrades/UpgradeShootRate.h"
+#include "game/upgrades/UpgradeSwitchWeaponDamageBoost.h"
+#include "game/upgrades/UpgradeSwitchWeaponShootBoost.h"
 #include "game/upgrades/WeightPrefabPair.h"
 #include "game/upgrades/WorldModifierBase.h"
 
@@ -131,6 +148,23 @@ void RegisterUpgradeTypes(engine::TypeRegistry& types) {
     types.Register<CombinedModifier>();
     types.Register<UpgradeObject>();
     types.Register<ModifierApplyHelper>();
+    types.Register<UpgradeAddExperience>();
+    types.Register<UpgradeAutoSwitchColor>();
+    types.Register<UpgradeBulletAutoTurnLevel>();
+    types.Register<UpgradeBulletSpread>();
+    types.Register<UpgradeBulletSpreadBack>();
+    types.Register<UpgradeChangeBulletMode>();
+    types.Register<UpgradeDamage>();
+    types.Register<UpgradeHealth>();
+    types.Register<UpgradeHealthRecover>();
+    types.Register<UpgradeShootRate>();
+    types.Register<UpgradeSwitchWeaponDamageBoost>();
+    types.Register<UpgradeSwitchWeaponShootBoost>();
+    types.Register<EnemyUpgradeAmount>();
+    types.Register<EnemyUpgradeHealth>();
+    types.Register<EnemyUpgradeShoot>();
+    types.Register<EnemyUpgradeSpeed>();
+    types.Register<EnemyAddEliteEnemy>();
 }
 
 }  // namespace

@@ -11,6 +11,12 @@ void Behaviour::SetEnabled(bool enabled) {
     if (!GetGameObject().IsPrototype()) GetEngine().GetLifecycle().EnabledChanged(*this);
 }
 
-void Behaviour::Reflect(TypeBuilder<Behaviour>& type) { type.Name("Behaviour").Field("enabled", &Behaviour::enabled_); }
+// Every writer of `enabled` (code, event lists, script graphs) reaches SetEnabled, so the
+// enable and disable steps always follow the switch.
+void Behaviour::Reflect(TypeBuilder<Behaviour>& type) {
+    type.Name("Behaviour")
+        .Field("enabled", &Behaviour::enabled_, &Behaviour::SetEnabled)
+        .Operation("SetEnabled", &Behaviour::SetEnabled);
+}
 
 }  // namespace engine

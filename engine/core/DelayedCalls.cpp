@@ -1,6 +1,7 @@
 #include "engine/core/DelayedCalls.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Guarded.h"
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeInfo.h"
@@ -50,7 +51,10 @@ void DelayedCalls::RunDue() {
         const TypeInfo& type = target->GetType();
         const OperationInfo* operation = type.FindOperation(call.operation);
         const TypeInfo* owner = type.DeclaringType(call.operation);
-        if (operation && owner) operation->invoke(owner->cast(target), Value());
+        if (!operation || !owner) continue;
+        Guarded(
+            target->GetEngine().GetLog(), [&] { operation->invoke(owner->cast(target), Value()); },
+            [&] { return "The delayed call " + operation->name + " of " + Describe(*target); });
     }
 }
 

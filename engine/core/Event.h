@@ -32,15 +32,16 @@ public:
         return std::any_of(handlers_.begin(), handlers_.end(), [](const Entry& e) { return e.id != 0; });
     }
 
+    // A handler that throws ends the raise; the exception goes on to the caller,
+    // and the event stays usable.
     void Raise(Args... args) {
-        ++raising_;
+        const RaiseScope scope(*this);
         const std::size_t count = handlers_.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (handlers_[i].id == 0) continue;
             Handler handler = handlers_[i].handler;  // the list may grow while it runs
             handler(args...);
         }
-        if (--raising_ == 0) Compact();
     }
 
     void Clear() {
@@ -52,6 +53,16 @@ private:
     struct Entry {
         int id;
         Handler handler;
+    };
+
+    struct RaiseScope {
+        explicit RaiseScope(Event& event) : event(event) { ++event.raising_; }
+        ~RaiseScope() {
+            if (--event.raising_ == 0) event.Compact();
+        }
+        RaiseScope(const RaiseScope&) = delete;
+        RaiseScope& operator=(const RaiseScope&) = delete;
+        Event& event;
     };
 
     void Compact() {

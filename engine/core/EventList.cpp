@@ -1,6 +1,7 @@
 #include "engine/core/EventList.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Guarded.h"
 #include "engine/reflect/TypeRegistry.h"
 
 #include <optional>
@@ -146,7 +147,10 @@ void EventList::Invoke(const Call& call) {
                                            target->GetName() + "' has no receiver.");
         return;
     }
-    operation->invoke(type->DeclaringType(call.operation)->cast(component), call.argument);
+    Guarded(
+        target->GetEngine().GetLog(),
+        [&] { operation->invoke(type->DeclaringType(call.operation)->cast(component), call.argument); },
+        [&] { return "The event call " + operation->name + " of " + Describe(*component); });
 }
 
 void FieldCodec<EventList>::Read(const nlohmann::json& json, EventList& out, ReadContext& context,

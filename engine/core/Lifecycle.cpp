@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Scene.h"
 
 #include <algorithm>
@@ -118,24 +119,29 @@ void Lifecycle::RunStarts() {
         }
         component->started_ = true;
         component->pendingStart_ = false;
-        component->OnStart();
+        Guarded(
+            engine_.GetLog(), [&] { component->OnStart(); }, [&] { return "OnStart of " + Describe(*component); });
     }
 }
 
-void Lifecycle::RunStep(std::vector<Component*>& list, void (Component::*step)()) {
+// A step that fails is reported and the pass goes on with the next component.
+void Lifecycle::RunStep(std::vector<Component*>& list, void (Component::*step)(), const char* stepName) {
     // Components created during this pass have not started and wait for the next one.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = list[i];
-        if (component->started_ && component->enabledState_) (component->*step)();
+        if (!component->started_ || !component->enabledState_) continue;
+        Guarded(
+            engine_.GetLog(), [&] { (component->*step)(); },
+            [&] { return std::string(stepName) + " of " + Describe(*component); });
     }
 }
 
-void Lifecycle::RunUpdates() { RunStep(updates_, &Component::OnUpdate); }
+void Lifecycle::RunUpdates() { RunStep(updates_, &Component::OnUpdate, "OnUpdate"); }
 
-void Lifecycle::RunFixedUpdates() { RunStep(fixedUpdates_, &Component::OnFixedUpdate); }
+void Lifecycle::RunFixedUpdates() { RunStep(fixedUpdates_, &Component::OnFixedUpdate, "OnFixedUpdate"); }
 
-void Lifecycle::RunLateUpdates() { RunStep(lateUpdates_, &Component::OnLateUpdate); }
+void Lifecycle::RunLateUpdates() { RunStep(lateUpdates_, &Component::OnLateUpdate, "OnLateUpdate"); }
 
 // Templates are content that every later copy is made from; they stay whole.
 void Lifecycle::RequestDestroy(GameObject& object) {

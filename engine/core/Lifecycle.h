@@ -42,7 +42,7 @@ private:
     void DestroyTree(GameObject& object);
     void FinishComponent(Component& component);
     void ForgetFinished();
-    static void RunStep(std::vector<Component*>& list, void (Component::*step)());
+    void RunStep(std::vector<Component*>& list, void (Component::*step)(), const char* stepName);
 
     Engine& engine_;
     std::vector<Component*> pendingStarts_;

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -93,10 +94,12 @@ void RoutineScheduler::ResumeDue() {
         // A waiting condition may deactivate the routine's own object; the frame
         // it runs in must survive until it returns.
         entries_[i].running = true;
-        const bool due = IsDue(entries_[i].handle.promise());
+        bool due = false;
+        const bool tested = Guarded(
+            log_, [&] { due = IsDue(entries_[i].handle.promise()); }, [&] { return Describe(*Find(id)); });
         Entry& entry = *Find(id);
         entry.running = false;
-        if (entry.stopRequested) {
+        if (entry.stopRequested || !tested) {
             entry.stopRequested = false;
             Finish(entry);
         } else if (due) {
@@ -140,11 +143,15 @@ void RoutineScheduler::Finish(Entry& entry) {
         entry.stopRequested = true;
         return;
     }
-    std::exception_ptr failure = entry.handle.promise().failure;
+    // A failure ends its own routine only; the frame and every other routine go on.
+    if (const std::exception_ptr failure = entry.handle.promise().failure) ReportFailure(log_, Describe(entry), failure);
     entry.handle.destroy();
     entry.handle = {};
     entry.owner = nullptr;
-    if (failure) std::rethrow_exception(failure);
+}
+
+std::string RoutineScheduler::Describe(const Entry& entry) const {
+    return entry.owner ? "The timed routine of " + engine::Describe(*entry.owner) : std::string("A task");
 }
 
 void RoutineScheduler::RemoveFinished() {

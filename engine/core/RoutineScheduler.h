@@ -2,12 +2,14 @@
 
 #include "engine/core/Routine.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
 
 class Component;
 class GameObject;
+class Log;
 class Time;
 
 // Runs timed routines in the order they were started. A routine belongs to a
@@ -15,7 +17,7 @@ class Time;
 // to nobody (a main-thread task).
 class RoutineScheduler {
 public:
-    explicit RoutineScheduler(const Time& time) : time_(time) {}
+    RoutineScheduler(const Time& time, Log& log) : time_(time), log_(log) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -47,8 +49,10 @@ private:
     void Step(unsigned long long id);
     void Finish(Entry& entry);
     void RemoveFinished();
+    std::string Describe(const Entry& entry) const;
 
     const Time& time_;
+    Log& log_;
     unsigned long long nextId_ = 1;
     std::vector<Entry> entries_;
 };

@@ -1,7 +1,9 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/content/ProjectSettings.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -30,7 +32,11 @@ void SendToObject(GameObject& target, Send send) {
     const Ref<GameObject> object(target);
     const std::size_t count = target.Components().size();
     for (std::size_t i = 0; i < count && object && i < object->Components().size(); ++i) {
-        if (object->IsActiveInHierarchy()) send(*object->Components()[i]);
+        if (!object->IsActiveInHierarchy()) continue;
+        Component& component = *object->Components()[i];
+        Guarded(
+            target.GetEngine().GetLog(), [&] { send(component); },
+            [&] { return "A contact report to " + Describe(component); });
     }
 }
 

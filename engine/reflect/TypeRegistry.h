@@ -4,6 +4,7 @@
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeInfo.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -122,6 +123,15 @@ public:
         info_.fields.push_back(std::move(field));
         return *this;
     }
+    // A field whose writes at run time (script graphs) go through the type's
+    // setter, so that what depends on the value follows it. Content and cloning
+    // still store it directly: they write objects that are not live yet.
+    template <class M, class A>
+    TypeBuilder& Field(std::string name, M T::*member, void (T::*setter)(A)) {
+        Field(std::move(name), member);
+        info_.fields.back().set = WriteThrough<M>(setter);
+        return *this;
+    }
 
     // A value computed by code, readable (and writable when a setter is given) by
     // script graphs; never read from content.
@@ -169,6 +179,18 @@ private:
             return ValueKind::Object;
     }
 
+    // A Value writer that converts to V and hands the result to `setter`, a member
+    // function or a callable taking (T&, V).
+    template <class V, class Setter>
+    static std::function<bool(void*, const Value&)> WriteThrough(Setter setter) {
+        return [setter](void* self, const Value& value) {
+            V converted{};
+            if (!FieldCodec<V>::FromValue(value, converted)) return false;
+            std::invoke(setter, *static_cast<T*>(self), converted);
+            return true;
+        };
+    }
+
     template <class Getter, class Setter>
     TypeBuilder& AddProperty(std::string name, Getter getter, Setter setter) {
         using Result = std::decay_t<decltype(getter(std::declval<const T&>()))>;
@@ -178,14 +200,7 @@ private:
         field.get = [getter](const void* self) {
             return FieldCodec<Result>::ToValue(getter(*static_cast<const T*>(self)));
         };
-        if constexpr (!std::is_same_v<Setter, std::nullptr_t>) {
-            field.set = [setter](void* self, const Value& value) {
-                Result result{};
-                if (!FieldCodec<Result>::FromValue(value, result)) return false;
-                setter(*static_cast<T*>(self), result);
-                return true;
-            };
-        }
+        if constexpr (!std::is_same_v<Setter, std::nullptr_t>) field.set = WriteThrough<Result>(std::move(setter));
         info_.fields.push_back(std::move(field));
         return *this;
     }

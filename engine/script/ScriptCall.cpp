@@ -28,7 +28,7 @@ TrackedObject* ScriptCall::ObjectInput(std::string_view input) const {
 void ScriptCall::Trigger(std::string_view output) const {
     for (const ScriptGraph::Link& link : graph_.Links()) {
         if (link.fromNode != node_ || link.fromPort != output) continue;
-        graph_.Node(link.toNode).Run(ScriptCall(machine_, graph_, link.toNode), link.toPort);
+        machine_.RunNode(graph_, link.toNode, link.toPort);
     }
 }
 

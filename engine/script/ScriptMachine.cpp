@@ -1,6 +1,7 @@
 #include "engine/script/ScriptMachine.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Guarded.h"
 #include "engine/script/ScriptCall.h"
 #include "engine/script/ScriptGraph.h"
 
@@ -19,18 +20,27 @@ void ScriptMachine::Fire(const std::string& eventName) {
     const std::shared_ptr<const ScriptGraph> running = graph;
     ++fireDepth_;
     for (std::size_t node = 0; node < running->NodeCount(); ++node) {
-        if (running->Node(node).StartsOn(eventName)) running->Node(node).Run(ScriptCall(*this, *running, node), {});
+        if (running->Node(node).StartsOn(eventName)) RunNode(*running, node, {});
     }
     --fireDepth_;
+}
+
+void ScriptMachine::RunNode(const ScriptGraph& running, std::size_t node, std::string_view input) {
+    Guarded(
+        GetEngine().GetLog(), [&] { running.Node(node).Run(ScriptCall(*this, running, node), input); },
+        [&] { return NodePlace(&running, node); });
 }
 
 void ScriptMachine::WarnOnce(std::size_t node, std::string_view problem) {
     if (std::find(warnedNodes_.begin(), warnedNodes_.end(), node) != warnedNodes_.end()) return;
     warnedNodes_.push_back(node);
-    const std::string graphName = graph ? graph->GetName() : std::string();
-    const std::string nodeId = graph && node < graph->NodeCount() ? graph->NodeId(node) : std::string();
-    GetEngine().GetLog().Warning("Script graph '" + graphName + "', node '" + nodeId + "' on '" +
-                                 GetGameObject().GetName() + "': " + std::string(problem));
+    GetEngine().GetLog().Warning(NodePlace(graph.get(), node) + ": " + std::string(problem));
+}
+
+std::string ScriptMachine::NodePlace(const ScriptGraph* running, std::size_t node) const {
+    const std::string graphName = running ? running->GetName() : std::string();
+    const std::string nodeId = running && node < running->NodeCount() ? running->NodeId(node) : std::string();
+    return "Script graph '" + graphName + "', node '" + nodeId + "' on '" + GetGameObject().GetName() + "'";
 }
 
 void ScriptMachine::Reflect(TypeBuilder<ScriptMachine>& type) {

@@ -27,10 +27,15 @@ public:
     void Fire(const std::string& eventName);
 
     void WarnOnce(std::size_t node, std::string_view problem);
+    // Runs one node of the graph from the given input; a failure inside it is
+    // logged and ends that node's branch, and the rest of the run goes on.
+    void RunNode(const ScriptGraph& graph, std::size_t node, std::string_view input);
 
     static void Reflect(TypeBuilder<ScriptMachine>& type);
 
 private:
+    std::string NodePlace(const ScriptGraph* running, std::size_t node) const;
+
     std::vector<std::size_t> warnedNodes_;
     int fireDepth_ = 0;
 };

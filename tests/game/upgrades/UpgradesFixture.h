@@ -22,6 +22,7 @@ protected:
         game.engine.Types().Register<CountingGui>();
         game.LoadFixture("upgrades");
         game.OpenScene("GameScene");
+        game.RunFrames(1);  // the ship's first-frame step sets its health and weapons
     }
 
     PlayerAirplane& Ship() { return *GameApp::instance->PlayerShip(); }
