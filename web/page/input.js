@@ -22,6 +22,8 @@ export class Input {
     window.addEventListener('keyup', (event) => this.key(event, false));
     // A key released while the page is not in front would otherwise stay held.
     window.addEventListener('blur', () => this.releaseKeys());
+    // Safari zooms on a pinch even where touch-action forbids it.
+    document.addEventListener('gesturestart', (event) => event.preventDefault());
   }
 
   pointerDown(event) {

@@ -87,6 +87,8 @@ function run(game, storage) {
   };
 
   page.frameTimes = () => times.summary();
+  page.fileSystem = game.module.FS;
+  page.dataFolder = DATA_FOLDER;
   page.sceneName = () => game.sceneName();
   page.objectPosition = (path) => game.objectPosition(path);
   // Texts on the screen with their rects in CSS pixels from the top-left corner.
@@ -104,23 +106,44 @@ function run(game, storage) {
   requestAnimationFrame(frame);
 }
 
+// Pages may be refused local storage (private modes, blocked site data); the game
+// then still runs and keeps its files until the page closes.
+function localStorageOrNone() {
+  try {
+    return window.localStorage;
+  } catch (error) {
+    console.warn(`No local storage, nothing is kept after this page closes: ${error.message ?? error}`);
+    return null;
+  }
+}
+
+async function download(file) {
+  const response = await fetch(file);
+  if (!response.ok) throw new Error(`${file}: ${response.status} ${response.statusText}`);
+  return response.arrayBuffer();
+}
+
 async function boot() {
   window.velmora = { firstFrameMs: null, frames: 0, failed: false };
   fitCanvas();
   window.addEventListener('resize', fitCanvas);
   let module;
   try {
+    // The packed content is fetched here rather than by the generated loader,
+    // which on a failed download would only log it and never finish.
+    const contentBytes = await download('velmora.data');
     module = await createVelmora({
+      getPreloadedPackage: () => contentBytes,
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
     });
   } catch (error) {
     window.velmora.failed = true;
-    showProblems(`The game could not be loaded: ${error}`);
-    throw error;
+    showProblems(`The game could not be loaded: ${error.message ?? error}`);
+    return;
   }
   const game = new Game(module);
-  const storage = new StorageMirror(module.FS, DATA_FOLDER);
+  const storage = new StorageMirror(module.FS, DATA_FOLDER, localStorageOrNone());
   storage.restore();
   if (!game.start(CONTENT_FOLDER, DATA_FOLDER)) {
     window.velmora.failed = true;

@@ -2,13 +2,14 @@
 // page's local storage, so that whatever the game saves survives a reload. The
 // folder is filled from storage before the game starts; after each frame the
 // files whose size or time changed are stored again and removed ones dropped.
+// Without a storage (the page was refused one) the folder simply is not kept.
 // A file is kept as its text when it is UTF-8 (a JSON save stays readable in the
 // browser's tools), otherwise as base64 under a key of its own.
 const TEXT_PREFIX = 'velmora:file:';
 const BINARY_PREFIX = 'velmora:file-base64:';
 
 export class StorageMirror {
-  constructor(fs, folder, storage = window.localStorage) {
+  constructor(fs, folder, storage) {
     this.fs = fs;
     this.folder = folder;
     this.storage = storage;
@@ -18,26 +19,38 @@ export class StorageMirror {
 
   restore() {
     this.fs.mkdirTree(this.folder);
+    if (!this.storage) return;
     for (let i = 0; i < this.storage.length; ++i) {
       const key = this.storage.key(i);
       const file = this.fileOf(key);
       if (!file) continue;
       const path = `${this.folder}/${file.relative}`;
-      this.fs.mkdirTree(path.slice(0, path.lastIndexOf('/')));
-      const value = this.storage.getItem(key);
-      this.fs.writeFile(path, file.binary ? base64ToBytes(value) : value);
+      try {
+        this.fs.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+        const value = this.storage.getItem(key);
+        this.fs.writeFile(path, file.binary ? base64ToBytes(value) : value);
+      } catch (error) {
+        // One damaged record must not keep the game from starting; the game sees no file.
+        console.warn(`${key} could not be restored: ${error.message ?? error}`);
+      }
     }
     for (const [relative, node] of this.files()) this.seen.set(relative, signature(node));
   }
 
   sync() {
+    if (!this.storage) return;
     const present = new Set();
     for (const [relative, node] of this.files()) {
       present.add(relative);
       const now = signature(node);
       if (this.seen.get(relative) === now) continue;
-      this.store(relative, this.fs.readFile(`${this.folder}/${relative}`));
       this.seen.set(relative, now);
+      try {
+        this.store(relative, this.fs.readFile(`${this.folder}/${relative}`));
+      } catch (error) {
+        // Full or refused storage: the game goes on, but the player should know it is not kept.
+        console.error(`${relative} could not be kept in local storage: ${error.message ?? error}`);
+      }
     }
     for (const relative of [...this.seen.keys()]) {
       if (present.has(relative)) continue;

@@ -1,15 +1,13 @@
 // Opens the browser benchmark page (build/web-bench) in Debian's Chromium and
 // prints its frame times as JSON, once without and once with homing bullets.
 // Usage: node bench.mjs FOLDER
-import { execFileSync } from 'node:child_process';
 import { resolve } from 'node:path';
-import { chromium } from 'playwright-core';
+import { launchChromium } from './chromium.mjs';
 import { serveFolder } from './serve.mjs';
 
 const folder = resolve(process.argv[2] ?? 'build/web-bench');
 const { server, url } = await serveFolder(folder);
-const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-const browser = await chromium.launch({ executablePath, args: ['--no-sandbox'] });
+const browser = await launchChromium();
 try {
   for (const homing of [4, 0]) {
     const page = await browser.newPage();
