@@ -16,6 +16,7 @@ namespace engine {
 
 Engine::Engine() : lifecycle_(*this), routines_(time_, log_), delayed_(time_) {
     types_.Register<Transform>();
+    types_.Register<GameObject>();
     types_.Register<Behaviour>();
     types_.Register<Asset>();
     types_.Register<Rigidbody>();

@@ -2,6 +2,12 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/app/GameInstance.h"
+#include "game/bosses/Boss.h"
+#include "game/bosses/BossElement.h"
+#include "game/bosses/BossRotation.h"
+#include "game/bosses/DeadSpin.h"
+#include "game/bosses/NanoBugShootLink.h"
+#include "game/bosses/NanoBugs.h"
 #include "game/core/BulletModeSameColor.h"
 #include "game/core/CameraController.h"
 #include "game/core/EHitType.h"
@@ -31,7 +37,11 @@
 #include "game/player/PlayerBulletModeLevelSetting.h"
 #include "game/player/PlayerBulletSpawner.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/AfterBossOptionTrigger.h"
+#include "game/ui/EnemyUpgradeViewPanel.h"
 #include "game/ui/GameGui.h"
+#include "game/ui/PlayerUpgradeSelectPanel.h"
+#include "game/ui/WorldModifierSelectionUI.h"
 #include "game/units/AutoDestroyTimer.h"
 #include "game/units/AutoDestroyWhenOffScreen.h"
 #include "game/units/BulletAutoEnemyFollowing.h"
@@ -129,6 +139,19 @@ void RegisterEnemyTypes(engine::TypeRegistry& types) {
     types.Register<SystematicMonsterSpawner>();
 }
 
+void RegisterBossTypes(engine::TypeRegistry& types) {
+    types.RegisterEnum<DeadSpinBossState>(
+        "DeadSpinBossState", {{"MoveIn", DeadSpinBossState::MoveIn}, {"Bounce", DeadSpinBossState::Bounce}});
+    types.RegisterEnum<NanoBugsBossState>(
+        "NanoBugsBossState", {{"MoveIn", NanoBugsBossState::MoveIn}, {"LeftRight", NanoBugsBossState::LeftRight}});
+    types.Register<BossElement>();
+    types.Register<Boss>();
+    types.Register<DeadSpin>();
+    types.Register<NanoBugShootLink>();
+    types.Register<NanoBugs>();
+    types.Register<BossRotation>();
+}
+
 void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<BulletSpawnPose>();
     types.Register<PlayerBulletModeLevelSetting>();
@@ -167,6 +190,14 @@ void RegisterUpgradeTypes(engine::TypeRegistry& types) {
     types.Register<EnemyAddEliteEnemy>();
 }
 
+void RegisterChoiceTypes(engine::TypeRegistry& types) {
+    types.Register<WorldModifierSelectionUI>();
+    types.Register<PlayerUpgradeSelectPanel>();
+    types.Register<EnemyUpgradeViewPanel::UIItemRefs>();
+    types.Register<EnemyUpgradeViewPanel>();
+    types.Register<World::AfterBossOptionTrigger>();
+}
+
 }  // namespace
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
@@ -175,7 +206,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterUnitTypes(types);
     RegisterPlayerTypes(types);
     RegisterEnemyTypes(types);
+    RegisterBossTypes(types);
     RegisterUpgradeTypes(types);
+    RegisterChoiceTypes(types);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the release configuration and runs the game.
-# Arguments go to the game; without any it runs the content shipped in content/.
+# Builds the release configuration and opens the game in a window.
+# Arguments go to the game (see `velmora --help`); without any it plays the content
+# shipped in content/. Without a display it runs the game headless instead.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -11,10 +12,11 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 (
   cd "$root"
   cmake --preset release
-  cmake --build --preset release --target velmora-cli --parallel "$(nproc)"
+  cmake --build --preset release --target velmora velmora-cli --parallel "$(nproc)"
 )
 
-if (($# == 0)); then
-  set -- run "$root/content"
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+  echo "play.sh: no display (neither DISPLAY nor WAYLAND_DISPLAY is set), so the game runs headless for 5 seconds instead of in a window"
+  exec "$root/build/release/apps/cli/velmora-cli" run "$root/content"
 fi
-exec "$root/build/release/apps/cli/velmora-cli" "$@"
+exec "$root/build/release/apps/desktop/velmora" "$@"

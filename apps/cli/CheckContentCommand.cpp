@@ -1,6 +1,6 @@
 #include "apps/cli/CheckContentCommand.h"
 
-#include "apps/cli/GameContent.h"
+#include "apps/common/GameContent.h"
 #include "engine/content/ResourceStore.h"
 #include "engine/Engine.h"
 
@@ -8,9 +8,9 @@ namespace cli {
 
 int CheckContent(const std::filesystem::path& directory, std::ostream& out) {
     engine::Engine engine;
-    const auto errors = LoadGameContent(engine, directory);
+    const auto errors = apps::LoadGameContent(engine, directory);
     if (!errors.empty()) {
-        PrintErrors(errors, out);
+        apps::PrintErrors(errors, out);
         return 1;
     }
     const engine::ResourceStore& resources = engine.Resources();

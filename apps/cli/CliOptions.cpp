@@ -1,6 +1,7 @@
 #include "apps/cli/CliOptions.h"
 
-#include <charconv>
+#include "apps/common/ParseInteger.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -18,13 +19,6 @@ std::optional<double> ParseSeconds(std::string_view text) {
     return value;
 }
 
-std::optional<std::uint64_t> ParseSeed(std::string_view text) {
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 // Reads "--seconds N" and "--seed S" in any order, each at most once.
 bool ParseRunOptions(std::span<const std::string_view> options, CliOptions& parsed) {
     bool sawSeconds = false;
@@ -37,7 +31,7 @@ bool ParseRunOptions(std::span<const std::string_view> options, CliOptions& pars
             parsed.seconds = *seconds;
             sawSeconds = true;
         } else if (options[i] == "--seed" && !parsed.seed) {
-            parsed.seed = ParseSeed(value);
+            parsed.seed = apps::ParseInteger<std::uint64_t>(value);
             if (!parsed.seed) return false;
         } else {
             return false;

@@ -1,7 +1,6 @@
 #include "apps/cli/RunCommand.h"
 
-#include "apps/cli/GameContent.h"
-#include "engine/content/ResourceStore.h"
+#include "apps/common/GameContent.h"
 #include "engine/Engine.h"
 
 #include <cmath>
@@ -16,22 +15,15 @@ constexpr double kFrameTime = 1.0 / 60;
 
 int RunContent(const CliOptions& options, std::ostream& out) {
     engine::Engine engine;
-    const auto errors = LoadGameContent(engine, options.contentDirectory);
+    const auto errors = apps::LoadGameContent(engine, options.contentDirectory);
     if (!errors.empty()) {
-        PrintErrors(errors, out);
+        apps::PrintErrors(errors, out);
         return 1;
     }
-    if (options.seed) {
-        engine::ProjectSettings settings = engine.Settings();
-        settings.randomSeed = *options.seed;
-        engine.ApplySettings(std::move(settings));
-    }
-    const std::string& sceneName = engine.Settings().firstScene;
-    if (!engine.Resources().FindScene(sceneName)) {
-        out << "project.json: /firstScene: expected the name of a scene to run, found '" << sceneName << "'\n";
+    if (const auto problem = apps::StartFirstScene(engine, options.seed)) {
+        out << *problem << '\n';
         return 1;
     }
-    engine.LoadSceneNow(sceneName);
     const long frames = std::lround(options.seconds / kFrameTime);
     for (long frame = 0; frame < frames; ++frame) engine.Tick(kFrameTime);
     out << "ran scene " << engine.GetScene().GetName() << ": " << frames << " frames, "

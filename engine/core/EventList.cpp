@@ -10,8 +10,11 @@ namespace engine {
 
 namespace {
 
-Component* FindComponentOfType(const GameObject& object, const TypeInfo& type) {
-    for (const auto& component : object.Components()) {
+// What a call of `type` lands on: the target itself for the scene object's own
+// operations, else the first of its components of that type.
+TrackedObject* ReceiverOf(GameObject& target, const TypeInfo& type) {
+    if (type.kind == TypeKind::SceneObject) return &target;
+    for (const auto& component : target.Components()) {
         if (component->GetType().IsA(type)) return component.get();
     }
     return nullptr;
@@ -103,12 +106,12 @@ std::optional<EventList::Call> ReadCall(const nlohmann::json& json, ReadContext&
     if (!call.target || !component || !operationName) return std::nullopt;
 
     const TypeInfo* type = context.Types().FindByName(*component);
-    if (!type || type->kind != TypeKind::Component) {
+    if (!type || (type->kind != TypeKind::Component && type->kind != TypeKind::SceneObject)) {
         context.Error(JsonPointerChild(pointer, "component"),
-                      "expected a component type, '" + *component + "' is not one");
+                      "expected a component type or GameObject, '" + *component + "' is not one");
         return std::nullopt;
     }
-    if (!FindComponentOfType(*call.target, *type)) {
+    if (!ReceiverOf(*call.target, *type)) {
         context.Error(JsonPointerChild(pointer, "target"),
                       "expected an object carrying " + *component + ", '" + call.target->GetName() + "' has none");
         return std::nullopt;
@@ -140,17 +143,21 @@ void EventList::Invoke(const Call& call) {
     GameObject* target = call.target.Get();
     if (!target) return;  // destroyed since: nothing left to call
     const TypeInfo* type = target->GetEngine().Types().FindByName(call.component);
-    Component* component = type ? FindComponentOfType(*target, *type) : nullptr;
+    TrackedObject* receiver = type ? ReceiverOf(*target, *type) : nullptr;
     const OperationInfo* operation = type ? type->FindOperation(call.operation) : nullptr;
-    if (!component || !operation) {
+    if (!receiver || !operation) {
         target->GetEngine().GetLog().Error("Event call " + call.component + "." + call.operation + " on '" +
                                            target->GetName() + "' has no receiver.");
         return;
     }
     Guarded(
         target->GetEngine().GetLog(),
-        [&] { operation->invoke(type->DeclaringType(call.operation)->cast(component), call.argument); },
-        [&] { return "The event call " + operation->name + " of " + Describe(*component); });
+        [&] { operation->invoke(type->DeclaringType(call.operation)->cast(receiver), call.argument); },
+        [&] {
+            const auto* component = dynamic_cast<const Component*>(receiver);
+            return "The event call " + operation->name + " of " +
+                   (component ? Describe(*component) : "object '" + target->GetName() + "'");
+        });
 }
 
 void FieldCodec<EventList>::Read(const nlohmann::json& json, EventList& out, ReadContext& context,

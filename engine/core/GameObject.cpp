@@ -57,4 +57,13 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, std::type_in
     return added;
 }
 
+void GameObject::Reflect(TypeBuilder<GameObject>& type) {
+    type.Name("GameObject")
+        .Property(
+            "activeSelf", [](const GameObject& object) { return object.IsActiveSelf(); },
+            [](GameObject& object, bool active) { object.SetActive(active); })
+        .Property("activeInHierarchy", [](const GameObject& object) { return object.IsActiveInHierarchy(); })
+        .Operation("SetActive", &GameObject::SetActive);
+}
+
 }  // namespace engine

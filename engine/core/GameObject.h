@@ -12,6 +12,8 @@
 namespace engine {
 
 class Scene;
+template <class T>
+class TypeBuilder;
 
 // A node of the scene hierarchy: a name, a layer, an active switch and a bag of
 // components, the first of which is always its transform. Created and destroyed
@@ -84,6 +86,10 @@ public:
         CollectInChildren(found, includeInactive);
         return found;
     }
+
+    // Activation, for event lists and script graphs: the operation "SetActive"
+    // and the member "activeSelf" both go through SetActive.
+    static void Reflect(TypeBuilder<GameObject>& type);
 
 private:
     friend class Lifecycle;

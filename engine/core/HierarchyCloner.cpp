@@ -33,25 +33,15 @@ GameObject& CopyObject(const GameObject& original, Scene& target, Transform* par
     return copy;
 }
 
-void CopyFields(const ComponentPair& pair, CopyContext& context) {
-    for (const TypeInfo* type = &pair.original->GetType(); type; type = type->base) {
-        const void* source = type->cast(const_cast<Component*>(pair.original));
-        void* destination = type->cast(pair.copy);
-        for (const FieldInfo& field : type->fields) {
-            if (field.serialized) field.copy(source, destination, context);
-        }
-    }
-}
-
 }  // namespace
 
 std::vector<GameObject*> CloneHierarchies(std::span<GameObject* const> originals, Scene& target, Transform* parent) {
-    CopyContext context;
+    CopyContext context(target.GetEngine().Types());
     std::vector<ComponentPair> pairs;
     std::vector<GameObject*> copies;
     for (const GameObject* original : originals)
         copies.push_back(&CopyObject(*original, target, parent, context, pairs));
-    for (const ComponentPair& pair : pairs) CopyFields(pair, context);
+    for (const ComponentPair& pair : pairs) CopyFields(pair.original->GetType(), *pair.original, *pair.copy, context);
     return copies;
 }
 

@@ -6,10 +6,18 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 // While a hierarchy is cloned: which copy stands for which original, so that
 // references inside the hierarchy point at the copies and the rest stay as they are.
 class CopyContext {
 public:
+    explicit CopyContext(const TypeRegistry& types) : types_(types) {}
+
+    // Records are copied field by field through the registry, so that references
+    // inside them are remapped like those held directly by a component.
+    const TypeRegistry& Types() const { return types_; }
+
     void Map(const TrackedObject& original, TrackedObject& copy) { copies_[&original] = &copy; }
 
     template <class T>
@@ -22,6 +30,7 @@ public:
     }
 
 private:
+    const TypeRegistry& types_;
     std::unordered_map<const TrackedObject*, TrackedObject*> copies_;
 };
 

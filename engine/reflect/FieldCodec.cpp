@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -21,6 +22,18 @@ std::string EscapePointerToken(std::string_view token) {
             escaped += c;
     }
     return escaped;
+}
+
+// The one loop that copies fields, for objects and records alike; `selfOf` gives
+// the pointer a declaring type's accessors take.
+template <class SelfOf>
+void CopyEachField(const TypeInfo& type, SelfOf selfOf, CopyContext& context) {
+    for (const TypeInfo* owner = &type; owner; owner = owner->base) {
+        const auto [source, destination] = selfOf(*owner);
+        for (const FieldInfo& field : owner->fields) {
+            if (field.serialized) field.copy(source, destination, context);
+        }
+    }
 }
 
 }  // namespace
@@ -110,6 +123,29 @@ void FieldCodec<Quat>::Read(const nlohmann::json& json, Quat& out, ReadContext& 
     float v[4] = {0, 0, 0, 1};
     if (ReadFloats(json, {"x", "y", "z", "w"}, v, 4, context, pointer, "degrees about z or a quaternion [x, y, z, w]"))
         out = Normalized(Quat{v[0], v[1], v[2], v[3]});
+}
+
+void FieldCodec<Bounds>::Read(const nlohmann::json& json, Bounds& out, ReadContext& context,
+                              const std::string& pointer) {
+    const std::string expected = R"(a box {"center": [x, y], "extents": [x, y]})";
+    if (!json.is_object())
+        return context.Error(pointer, "expected " + expected + ", found " + JsonTypeName(json));
+    for (const auto& [key, value] : json.items()) {
+        if (key != "center" && key != "extents")
+            return context.Error(JsonPointerChild(pointer, key), "unknown member; expected " + expected);
+    }
+    Bounds box;
+    for (const auto& [key, vector] : {std::pair{"center", &box.center}, std::pair{"extents", &box.extents}}) {
+        const auto found = json.find(key);
+        if (found == json.end())
+            return context.Error(pointer, "expected " + expected + ", missing \"" + key + "\"");
+        float v[3] = {0, 0, 0};
+        if (!ReadFloats(*found, {"x", "y", "z"}, v, 2, context, JsonPointerChild(pointer, key),
+                        "a vector [x, y] or [x, y, z]"))
+            return;
+        *vector = {v[0], v[1], v[2]};
+    }
+    out = box;
 }
 
 void FieldCodec<AnimationCurve>::Read(const nlohmann::json& json, AnimationCurve& out, ReadContext& context,
@@ -209,6 +245,22 @@ void ReadRecord(const nlohmann::json& json, std::type_index type, void* record, 
     const TypeInfo* info = context.Types().Find(type);
     if (!info) return context.Error(pointer, "the field's record type is not registered");
     ReadFields(json, *info, nullptr, record, {}, context, pointer);
+}
+
+void CopyRecord(std::type_index type, const void* source, void* destination, CopyContext& context) {
+    // A record the registry does not know has no fields to remap; its assignment was the copy.
+    const TypeInfo* info = context.Types().Find(type);
+    if (!info) return;
+    CopyEachField(*info, [&](const TypeInfo&) { return std::pair{source, destination}; }, context);
+}
+
+void CopyFields(const TypeInfo& type, const TrackedObject& source, TrackedObject& destination, CopyContext& context) {
+    CopyEachField(
+        type,
+        [&](const TypeInfo& owner) {
+            return std::pair<const void*, void*>{owner.cast(const_cast<TrackedObject*>(&source)), owner.cast(&destination)};
+        },
+        context);
 }
 
 }  // namespace engine

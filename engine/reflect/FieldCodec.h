@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
@@ -26,6 +27,7 @@ struct TypeInfo;
 
 void ReadRecord(const nlohmann::json& json, std::type_index type, void* record, ReadContext& context,
                 const std::string& pointer);
+void CopyRecord(std::type_index type, const void* source, void* destination, CopyContext& context);
 
 // How one C++ field type is read from content, copied when a hierarchy is cloned
 // and, for the simple kinds, exchanged as a Value. Anything without a codec of
@@ -35,8 +37,12 @@ struct FieldCodec {
     static void Read(const nlohmann::json& json, T& out, ReadContext& context, const std::string& pointer) {
         ReadRecord(json, typeid(T), &out, context, pointer);
     }
-    // Records hold plain values, so a copy is an assignment.
-    static void Copy(const T& source, T& destination, CopyContext&) { destination = source; }
+    // The assignment carries what code keeps in the record; the registered fields
+    // are then copied through their own codecs, which remap references.
+    static void Copy(const T& source, T& destination, CopyContext& context) {
+        destination = source;
+        CopyRecord(typeid(T), &source, &destination, context);
+    }
 };
 
 std::string JsonPointerChild(const std::string& pointer, std::string_view key);
@@ -127,6 +133,13 @@ struct FieldCodec<Vec3> {
             out = {v[0], v[1], v[2]};
     }
     static void Copy(const Vec3& source, Vec3& destination, CopyContext&) { destination = source; }
+};
+
+// A box is {"center": vector, "extents": vector}, each [x, y] or [x, y, z].
+template <>
+struct FieldCodec<Bounds> {
+    static void Read(const nlohmann::json& json, Bounds& out, ReadContext& context, const std::string& pointer);
+    static void Copy(const Bounds& source, Bounds& destination, CopyContext&) { destination = source; }
 };
 
 template <>
@@ -258,6 +271,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
 // or of a record; keys listed as reserved belong to the caller.
 void ReadFields(const nlohmann::json& json, const TypeInfo& type, TrackedObject* object, void* record,
                 std::initializer_list<std::string_view> reservedKeys, ReadContext& context, const std::string& pointer);
+
+// Copies every registered field of an object (a component or an asset) of `type`
+// and its bases, as a clone does.
+void CopyFields(const TypeInfo& type, const TrackedObject& source, TrackedObject& destination, CopyContext& context);
 
 template <class T, class = void>
 struct HasValueExchange : std::false_type {};

@@ -15,7 +15,9 @@ namespace engine {
 class ReadContext;
 class CopyContext;
 
-enum class TypeKind { Component, Asset, Record };
+// A scene object is a kind of its own: its operations (activation) are called on
+// the object itself, never added or created like a component.
+enum class TypeKind { Component, Asset, Record, SceneObject };
 
 // Which per-step lists a component type belongs to; derived from the overrides it has.
 enum StepFlags : unsigned {

@@ -218,6 +218,8 @@ const TypeInfo& TypeRegistry::Register() {
     types_.emplace(typeid(T), std::move(owned));
     if constexpr (std::is_base_of_v<Component, T>) {
         info.kind = TypeKind::Component;
+    } else if constexpr (std::is_same_v<T, GameObject>) {
+        info.kind = TypeKind::SceneObject;
     } else if constexpr (std::is_base_of_v<TrackedObject, T>) {
         info.kind = TypeKind::Asset;
     } else {

@@ -8,21 +8,25 @@ namespace engine {
 namespace {
 
 template <class Member, class Find>
-std::optional<BoundMember<Member>> Bind(const TypeRegistry& types, TrackedObject& object, std::string_view name,
-                                        Find find) {
+std::optional<BoundMember<Member>> BindOwn(const TypeRegistry& types, TrackedObject& object, std::string_view name,
+                                           Find find) {
     const TypeInfo* type = types.Find(typeid(object));
-    if (!type) {
-        const auto* gameObject = dynamic_cast<const GameObject*>(&object);
-        if (!gameObject) return std::nullopt;
-        for (const auto& component : gameObject->Components()) {
-            if (auto bound = Bind<Member>(types, *component, name, find)) return bound;
-        }
-        return std::nullopt;
-    }
-    const TypeInfo* owner = type->DeclaringType(name);
+    const TypeInfo* owner = type ? type->DeclaringType(name) : nullptr;
     const Member* member = owner ? find(*owner, name) : nullptr;
     if (!member || !owner->cast) return std::nullopt;
     return BoundMember<Member>{*member, owner->cast(&object)};
+}
+
+template <class Member, class Find>
+std::optional<BoundMember<Member>> Bind(const TypeRegistry& types, TrackedObject& object, std::string_view name,
+                                        Find find) {
+    if (auto bound = BindOwn<Member>(types, object, name, find)) return bound;
+    const auto* gameObject = dynamic_cast<const GameObject*>(&object);
+    if (!gameObject) return std::nullopt;
+    for (const auto& component : gameObject->Components()) {
+        if (auto bound = BindOwn<Member>(types, *component, name, find)) return bound;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -40,9 +44,9 @@ std::optional<BoundMember<OperationInfo>> BindOperation(const TypeRegistry& type
 }
 
 std::string TypeNameOf(const TypeRegistry& types, const TrackedObject& object) {
-    if (const TypeInfo* type = types.Find(typeid(object))) return type->name;
     if (const auto* gameObject = dynamic_cast<const GameObject*>(&object))
         return "object '" + gameObject->GetName() + "'";
+    if (const TypeInfo* type = types.Find(typeid(object))) return type->name;
     return "an unregistered type";
 }
 

@@ -20,9 +20,9 @@ struct BoundMember {
     void* self;
 };
 
-// Looks through the object's registered type and its bases. A scene object has
-// no members of its own, so there the first of its components that has the
-// member is used.
+// Looks through the object's registered type and its bases. For a scene object,
+// whose own members are only its activation, the first of its components that
+// has the member is used otherwise.
 std::optional<BoundMember<FieldInfo>> BindField(const TypeRegistry& types, TrackedObject& object,
                                                 std::string_view name);
 std::optional<BoundMember<OperationInfo>> BindOperation(const TypeRegistry& types, TrackedObject& object,

@@ -1,6 +1,7 @@
 #include "engine/ui/AdCountdownOverlay.h"
 
 #include "engine/Engine.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/math/MathUtil.h"
 
@@ -26,6 +27,11 @@ std::optional<AdCountdownOverlay> AdCountdownOverlay::Playing(const Scene& scene
     std::optional<AdCountdown> countdown = scene.GetEngine().Services().Ads().Countdown();
     if (!countdown) return std::nullopt;
     return AdCountdownOverlay(std::move(*countdown), screenSize);
+}
+
+std::optional<AdCountdownOverlay> AdCountdownOverlay::PlayingOnMainCamera(const Scene& scene) {
+    const Camera* camera = Camera::Main(scene);
+    return Playing(scene, camera ? camera->ScreenSize() : CameraView{}.screenSize);
 }
 
 void AdCountdownOverlay::AppendDrawItems(std::vector<UiDrawItem>& out) const {

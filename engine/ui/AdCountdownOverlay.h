@@ -23,8 +23,11 @@ public:
 
     // The overlay while the advertising service of the scene's engine plays one.
     static std::optional<AdCountdownOverlay> Playing(const Scene& scene, Vec2 screenSize);
+    // The same on the screen of the scene's main camera, where the pointer's points are.
+    static std::optional<AdCountdownOverlay> PlayingOnMainCamera(const Scene& scene);
 
     void AppendDrawItems(std::vector<UiDrawItem>& out) const;
+    bool IsSkippable() const { return countdown_.skippable; }
     // False while the advertisement may not be skipped yet: the button is not shown then.
     bool SkipButtonContains(Vec2 screenPoint) const;
     ScreenRect SkipButtonRect() const;

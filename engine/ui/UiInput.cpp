@@ -1,6 +1,5 @@
 #include "engine/ui/UiInput.h"
 
-#include "engine/camera/Camera.h"
 #include "engine/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/AdCountdownOverlay.h"
@@ -26,17 +25,12 @@ bool IsPointerTarget(const GameObject& object) {
                        [](const Selectable* selectable) { return selectable->IsEnabled(); });
 }
 
-std::optional<AdCountdownOverlay> PlayingAd(const Scene& scene) {
-    const Camera* camera = Camera::Main(scene);
-    return AdCountdownOverlay::Playing(scene, camera ? camera->ScreenSize() : CameraView{}.screenSize);
-}
-
 }  // namespace
 
 bool UiInput::Press(const Scene& scene, Vec2 screenPoint) {
     pressed_.Reset();
     skipPressed_ = false;
-    if (const auto overlay = PlayingAd(scene)) {
+    if (const auto overlay = AdCountdownOverlay::PlayingOnMainCamera(scene)) {
         skipPressed_ = overlay->SkipButtonContains(screenPoint);
         return true;
     }
@@ -56,7 +50,7 @@ void UiInput::Drag(Vec2 screenPoint) {
 
 void UiInput::Release(const Scene& scene, Vec2 screenPoint) {
     if (std::exchange(skipPressed_, false)) {
-        const auto overlay = PlayingAd(scene);
+        const auto overlay = AdCountdownOverlay::PlayingOnMainCamera(scene);
         if (overlay && overlay->SkipButtonContains(screenPoint)) scene.GetEngine().Services().Ads().Skip();
         return;
     }

@@ -13,10 +13,25 @@ PlayerStats* RunPlayerStats() {
     return ship ? &ship->PlayerStats() : nullptr;
 }
 
-GameWorldNumerics* RunWorldNumerics() {
+GameWorld* RunWorld() {
     const GameApp* app = GameApp::instance.Get();
-    GameWorld* world = app ? app->world.Get() : nullptr;
+    return app ? app->world.Get() : nullptr;
+}
+
+GameSettings* RunSettings() {
+    const GameApp* app = GameApp::instance.Get();
+    return app ? app->settings.Get() : nullptr;
+}
+
+GameWorldNumerics* RunWorldNumerics() {
+    GameWorld* world = RunWorld();
     return world ? &world->WorldNumerics() : nullptr;
+}
+
+const GameWorldNumerics& RunWorldNumericsOrDefaults() {
+    static const GameWorldNumerics kStartingNumbers;
+    const GameWorldNumerics* numerics = RunWorldNumerics();
+    return numerics ? *numerics : kStartingNumbers;
 }
 
 std::optional<engine::Vec3> RunCameraPosition() {

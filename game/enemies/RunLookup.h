@@ -6,6 +6,8 @@
 
 namespace game {
 
+class GameSettings;
+class GameWorld;
 class PlayerStats;
 struct GameWorldNumerics;
 
@@ -13,6 +15,10 @@ struct GameWorldNumerics;
 // run is open or the run lacks that part.
 PlayerStats* RunPlayerStats();
 GameWorldNumerics* RunWorldNumerics();
+// The run's numerics, or the starting numbers while no run is open.
+const GameWorldNumerics& RunWorldNumericsOrDefaults();
+GameWorld* RunWorld();
+GameSettings* RunSettings();
 std::optional<engine::Vec3> RunCameraPosition();
 
 }  // namespace game

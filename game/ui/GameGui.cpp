@@ -1,6 +1,8 @@
 #include "game/ui/GameGui.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/ui/EnemyUpgradeViewPanel.h"
+#include "game/ui/WorldModifierSelectionUI.h"
 
 namespace game {
 
@@ -13,6 +15,8 @@ void GameGui::EndGame() {}
 void GameGui::Reflect(engine::TypeBuilder<GameGui>& type) {
     type.Name("GameGui")
         .Base<engine::Behaviour>()
+        .Field("enemyUpgradeViewPanel", &GameGui::enemyUpgradeViewPanel)
+        .Field("afterBossOptionUI", &GameGui::afterBossOptionUI)
         .Operation("Refresh", &GameGui::Refresh)
         .Operation("EndGame", &GameGui::EndGame);
 }

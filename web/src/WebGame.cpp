@@ -1,14 +1,13 @@
 #include "web/src/WebGame.h"
 
+#include "apps/common/GameContent.h"
 #include "engine/camera/Camera.h"
-#include "engine/content/ContentLoader.h"
-#include "engine/content/ResourceStore.h"
 #include "engine/render/BuildRenderList.h"
 #include "engine/render/ScreenSize.h"
-#include "game/GameTypes.h"
 
 #include <emscripten/console.h>
 
+#include <sstream>
 #include <string>
 
 namespace web {
@@ -40,16 +39,14 @@ WebGame::WebGame() {
 }
 
 bool WebGame::Start(const std::filesystem::path& contentDirectory) {
-    game::RegisterGameTypes(engine_.Types());
-    for (const engine::ContentError& error : engine::LoadContent(engine_, contentDirectory)) {
-        problems_ += error.ToString() + '\n';
-    }
-    const std::string& sceneName = engine_.Settings().firstScene;
-    if (problems_.empty() && !engine_.Resources().FindScene(sceneName)) {
-        problems_ = "project.json: /firstScene: expected the name of a scene to run, found '" + sceneName + "'\n";
-    }
+    std::ostringstream problems;
+    apps::PrintErrors(apps::LoadGameContent(engine_, contentDirectory), problems);
+    problems_ = problems.str();
     if (!problems_.empty()) return false;
-    engine_.LoadSceneNow(sceneName);
+    if (const auto problem = apps::StartFirstScene(engine_, std::nullopt)) {
+        problems_ = *problem + '\n';
+        return false;
+    }
     return true;
 }
 

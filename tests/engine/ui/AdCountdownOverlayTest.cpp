@@ -5,6 +5,7 @@
 #include "engine/render/ScreenSize.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiFocus.h"
 #include "engine/ui/UiInput.h"
 #include "tests/engine/math/MathTestUtil.h"
 #include "tests/engine/services/RecordingAdsListener.h"
@@ -103,6 +104,25 @@ TEST_F(AdCountdownOverlayTest, TakesEveryPressAndSkipsOnlyOnceSkippingIsAllowed)
     EXPECT_EQ(listener->calls, (Strings{"initialized", "start Rewarded_Android", "complete Rewarded_Android Skipped"}));
     TapAt({360, 640});
     EXPECT_EQ(buttonClicks, 1);
+}
+
+TEST_F(AdCountdownOverlayTest, AKeyboardOrGamepadSubmitSkipsOnceSkippingIsAllowedAndNeverPressesBeneath) {
+    UiFocus focus;
+    focus.Move(engine.GetScene(), {0, -1});
+    ads().Show("Rewarded_Android", listener);
+    engine.Tick(0);
+    std::vector<UiDrawItem> outline;
+    focus.AppendDrawItems(engine.GetScene(), outline);
+    EXPECT_TRUE(outline.empty()) << "no focus over the advertisement";
+
+    EXPECT_FALSE(focus.Submit(engine.GetScene()));
+    Wait(3.1);
+    EXPECT_TRUE(focus.Submit(engine.GetScene()));
+    engine.Tick(0);
+
+    EXPECT_FALSE(ads().Countdown());
+    EXPECT_EQ(buttonClicks, 0);
+    EXPECT_EQ(listener->calls.back(), "complete Rewarded_Android Skipped");
 }
 
 }  // namespace

@@ -1,0 +1,154 @@
+#include "apps/desktop/DesktopApp.h"
+
+#include "apps/common/GameContent.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/BuildRenderList.h"
+#include "engine/render/ScreenSize.h"
+
+#include <SDL_image.h>
+
+#include <sstream>
+#include <stdexcept>
+
+namespace desktop {
+
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kDefaultCanvas{1080, 1920};
+
+Vec2 SizeOf(int width, int height) { return {static_cast<float>(width), static_cast<float>(height)}; }
+
+}  // namespace
+
+DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
+    LoadGame(options);
+    OpenWindow(options);
+    // Recorded runs are silent, so that a machine without sound gives the same pictures.
+    audio_ = std::make_unique<AudioOutput>(engine_.Audio(), options.mute || options.frames.has_value(),
+                                           static_cast<float>(options.volumePercent) / 100);
+    input_ = std::make_unique<DeviceInput>(engine_);
+}
+
+void DesktopApp::LoadGame(const DesktopOptions& options) {
+    const auto errors = apps::LoadGameContent(engine_, options.contentDirectory);
+    if (!errors.empty()) {
+        std::ostringstream message;
+        message << "the content in " << options.contentDirectory.string() << " does not load:\n";
+        apps::PrintErrors(errors, message);
+        throw std::runtime_error(message.str());
+    }
+    if (const auto problem = apps::StartFirstScene(engine_, options.seed)) throw std::runtime_error(*problem);
+    const Vec2 reference = engine_.Settings().referenceResolution;
+    canvas_ = reference.x > 0 && reference.y > 0 ? reference : kDefaultCanvas;
+}
+
+void DesktopApp::OpenWindow(const DesktopOptions& options) {
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_.reset(SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
+                                   options.windowHeight, flags));
+    if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    // A recorded run waits for no display, so it is not tied to its refresh rate.
+    const Uint32 vsync = options.frames ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    text_ = std::make_unique<TextPainter>(*renderer_, VELMORA_FONT_FILE);
+    painter_ = std::make_unique<RenderListPainter>(*renderer_, *text_);
+}
+
+void DesktopApp::Run() {
+    if (options_.frames) {
+        for (int frame = 0; frame < *options_.frames; ++frame) {
+            if (!RunFrame(kFixedFrameTime)) return;
+        }
+        SaveScreenshot(options_.screenshot);
+        return;
+    }
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (;;) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double seconds = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        last = now;
+        if (!RunFrame(seconds)) return;
+    }
+}
+
+bool DesktopApp::RunFrame(double seconds) {
+    if (!HandleEvents()) return false;
+    GiveScreenSize();
+    input_->Steer(seconds);
+    engine_.Tick(seconds);
+    audio_->PlayPending();
+    Paint();
+    SDL_RenderPresent(renderer_.get());
+    return true;
+}
+
+bool DesktopApp::HandleEvents() {
+    const Letterbox pointerBox = PointerBox();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (input_->Handle(event, pointerBox, SizeOf(width, height))) {
+            case WindowRequest::Quit: return false;
+            case WindowRequest::ToggleFullscreen: {
+                const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+                SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                break;
+            }
+            case WindowRequest::ToggleMute: audio_->ToggleMute(); break;
+            case WindowRequest::None: break;
+        }
+    }
+    return true;
+}
+
+// Every frame, because panels and scenes bring cameras and canvases of their own.
+void DesktopApp::GiveScreenSize() { engine::ApplyScreenSize(engine_.GetScene(), canvas_); }
+
+void DesktopApp::Paint() {
+    const engine::Camera* camera = engine::Camera::Main(engine_.GetScene());
+    if (!camera) {
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer_.get());
+        return;
+    }
+    painter_->Paint(engine::BuildRenderList(engine_.GetScene(), *camera), DrawingBox());
+}
+
+SurfacePtr DesktopApp::Screenshot() {
+    Paint();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface ||
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0)
+        throw std::runtime_error(std::string("cannot read the window's picture: ") + SDL_GetError());
+    return surface;
+}
+
+void DesktopApp::SaveScreenshot(const std::filesystem::path& file) {
+    const SurfacePtr picture = Screenshot();
+    if (IMG_SavePNG(picture.get(), file.c_str()) != 0)
+        throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
+}
+
+Letterbox DesktopApp::DrawingBox() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return Letterbox::Fit(canvas_, SizeOf(width, height));
+}
+
+// Mouse and finger positions come in window units, which a high-density display
+// makes smaller than its pixels.
+Letterbox DesktopApp::PointerBox() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return Letterbox::Fit(canvas_, SizeOf(width, height));
+}
+
+}  // namespace desktop

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "apps/desktop/AudioOutput.h"
+#include "apps/desktop/DesktopOptions.h"
+#include "apps/desktop/DeviceInput.h"
+#include "apps/desktop/Letterbox.h"
+#include "apps/desktop/RenderListPainter.h"
+#include "apps/desktop/SdlHandles.h"
+#include "apps/desktop/SdlLibrary.h"
+#include "apps/desktop/TextPainter.h"
+#include "engine/Engine.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace desktop {
+
+// The game in a window: one loop of events, the engine's frame, sounds, drawing.
+class DesktopApp {
+public:
+    static constexpr double kFixedFrameTime = 1.0 / 60;
+
+    // Throws std::runtime_error with a message for the player when the content
+    // does not load or the window cannot be made.
+    explicit DesktopApp(const DesktopOptions& options);
+
+    // Until the window closes, or for the options' frames followed by the screenshot.
+    void Run();
+    // One turn of the loop; false once the player asked to quit.
+    bool RunFrame(double seconds);
+    // The window's picture of the current frame.
+    SurfacePtr Screenshot();
+    void SaveScreenshot(const std::filesystem::path& file);
+
+    engine::Engine& GetEngine() { return engine_; }
+    Letterbox DrawingBox() const;
+
+private:
+    void LoadGame(const DesktopOptions& options);
+    void OpenWindow(const DesktopOptions& options);
+    bool HandleEvents();
+    void Paint();
+    Letterbox PointerBox() const;
+    void GiveScreenSize();
+
+    SdlLibrary library_;
+    engine::Engine engine_;
+    DesktopOptions options_;
+    WindowPtr window_;
+    RendererPtr renderer_;
+    std::unique_ptr<TextPainter> text_;
+    std::unique_ptr<RenderListPainter> painter_;
+    std::unique_ptr<AudioOutput> audio_;
+    std::unique_ptr<DeviceInput> input_;
+    engine::Vec2 canvas_;
+};
+
+}  // namespace desktop

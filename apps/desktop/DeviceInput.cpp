@@ -1,0 +1,206 @@
+#include "apps/desktop/DeviceInput.h"
+
+#include "apps/desktop/ControlNames.h"
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kMouseLeft = "<Mouse>/leftButton";
+constexpr const char* kPrimaryTouch = "<Touchscreen>/touch0/press";
+constexpr const char* kSecondTouch = "<Touchscreen>/touch1/press";
+
+std::optional<const char*> OtherMouseControl(Uint8 button) {
+    if (button == SDL_BUTTON_RIGHT) return "<Mouse>/rightButton";
+    if (button == SDL_BUTTON_MIDDLE) return "<Mouse>/middleButton";
+    return std::nullopt;
+}
+
+// Screen directions with y up, as the interface's pixels are.
+std::optional<Vec2> KeyDirection(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_LEFT: case SDLK_a: return Vec2{-1, 0};
+        case SDLK_RIGHT: case SDLK_d: return Vec2{1, 0};
+        case SDLK_UP: case SDLK_w: return Vec2{0, 1};
+        case SDLK_DOWN: case SDLK_s: return Vec2{0, -1};
+        default: return std::nullopt;
+    }
+}
+
+bool IsArrow(SDL_Keycode key) { return key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN; }
+
+std::optional<Vec2> DpadDirection(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Vec2{-1, 0};
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Vec2{1, 0};
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Vec2{0, 1};
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Vec2{0, -1};
+        default: return std::nullopt;
+    }
+}
+
+float AxisValue(Sint16 raw) { return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f); }
+
+}  // namespace
+
+DeviceInput::DeviceInput(engine::Engine& engine) : engine_(engine) {}
+
+WindowRequest DeviceInput::Handle(const SDL_Event& event, const Letterbox& box, Vec2 windowSize) {
+    switch (event.type) {
+        case SDL_QUIT: return WindowRequest::Quit;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_ESCAPE) return WindowRequest::Quit;
+            if (event.key.keysym.sym == SDLK_F11) return WindowRequest::ToggleFullscreen;
+            if (event.key.keysym.sym == SDLK_m && !event.key.repeat) return WindowRequest::ToggleMute;
+            HandleKey(event.key, true);
+            break;
+        case SDL_KEYUP: HandleKey(event.key, false); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID)
+                HandleMouseButton(event.button, box, event.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                const Vec2 movement{static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel)};
+                const Vec2 point{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+                PointerMoved(box.MovementToCanvas(movement), box.ToCanvas(point), leftButtonDown_);
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: HandleFinger(event.tfinger, box, windowSize); break;
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which))
+                controllers_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller))].reset(controller);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED: controllers_.erase(event.cdevice.which); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            HandleControllerButton(event.cbutton, event.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        case SDL_CONTROLLERAXISMOTION: HandleStick(event.caxis); break;
+        default: break;
+    }
+    return WindowRequest::None;
+}
+
+void DeviceInput::Steer(double seconds) {
+    const Vec2 direction = SteeringDirection();
+    if (direction == Vec2::Zero()) return;
+    engine::InputSystem& input = engine_.Input();
+    input.MovePointer(direction * (kSteeringSpeed * static_cast<float>(seconds)), input.PointerPosition());
+}
+
+void DeviceInput::HandleKey(const SDL_KeyboardEvent& key, bool down) {
+    const SDL_Keycode code = key.keysym.sym;
+    if (const auto control = KeyboardControl(code)) {
+        if (down) engine_.Input().PressControl(*control);
+        else engine_.Input().ReleaseControl(*control);
+    }
+    if (KeyDirection(code)) {
+        if (down) steeringKeys_.insert(code);
+        else steeringKeys_.erase(code);
+    }
+    if (!down) return;
+    if (IsArrow(code)) Navigate(*KeyDirection(code));
+    if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && !key.repeat) Submit();
+}
+
+void DeviceInput::HandleMouseButton(const SDL_MouseButtonEvent& button, const Letterbox& box, bool down) {
+    const Vec2 point = box.ToCanvas({static_cast<float>(button.x), static_cast<float>(button.y)});
+    if (button.button == SDL_BUTTON_LEFT) {
+        leftButtonDown_ = down;
+        if (down) PrimaryPressed(point, kMouseLeft);
+        else PrimaryReleased(point, kMouseLeft);
+        return;
+    }
+    const auto control = OtherMouseControl(button.button);
+    if (!control) return;
+    if (down) engine_.Input().PressControl(*control);
+    else engine_.Input().ReleaseControl(*control);
+}
+
+void DeviceInput::HandleFinger(const SDL_TouchFingerEvent& finger, const Letterbox& box, Vec2 windowSize) {
+    const Vec2 point = box.ToCanvas({finger.x * windowSize.x, finger.y * windowSize.y});
+    const auto slot = std::find(fingers_.begin(), fingers_.end(), finger.fingerId);
+    if (finger.type == SDL_FINGERDOWN) {
+        const auto free = std::find(fingers_.begin(), fingers_.end(), std::nullopt);
+        if (slot != fingers_.end() || free == fingers_.end()) return;
+        *free = finger.fingerId;
+        if (free == fingers_.begin()) PrimaryPressed(point, kPrimaryTouch);
+        else engine_.Input().PressControl(kSecondTouch);
+        return;
+    }
+    if (slot == fingers_.end()) return;
+    const bool primary = slot == fingers_.begin();
+    if (finger.type == SDL_FINGERMOTION) {
+        if (primary) PointerMoved(box.MovementToCanvas({finger.dx * windowSize.x, finger.dy * windowSize.y}), point, true);
+        return;
+    }
+    slot->reset();
+    if (primary) PrimaryReleased(point, kPrimaryTouch);
+    else engine_.Input().ReleaseControl(kSecondTouch);
+}
+
+void DeviceInput::HandleControllerButton(const SDL_ControllerButtonEvent& button, bool down) {
+    if (const auto control = GamepadButtonControl(static_cast<SDL_GameControllerButton>(button.button))) {
+        if (down) engine_.Input().PressControl(*control);
+        else engine_.Input().ReleaseControl(*control);
+    }
+    if (!down) return;
+    if (const auto direction = DpadDirection(button.button)) Navigate(*direction);
+    if (button.button == SDL_CONTROLLER_BUTTON_A) Submit();
+}
+
+void DeviceInput::HandleStick(const SDL_ControllerAxisEvent& axis) {
+    if (axis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.x = AxisValue(axis.value);
+    else if (axis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_.y = -AxisValue(axis.value);
+    else return;
+    const bool held = engine::Length(stick_) > kStickDeadZone;
+    if (held == stickHeld_) return;
+    stickHeld_ = held;
+    if (held) engine_.Input().PressControl(kLeftStickControl);
+    else engine_.Input().ReleaseControl(kLeftStickControl);
+}
+
+// The pointer's press is the interface's when it lands there; otherwise it is the game's.
+void DeviceInput::PrimaryPressed(Vec2 canvasPoint, const char* control) {
+    focus_.Hide();
+    engine_.Input().MovePointer(Vec2::Zero(), canvasPoint);
+    if (!ui_.Press(engine_.GetScene(), canvasPoint)) engine_.Input().PressControl(control);
+}
+
+void DeviceInput::PrimaryReleased(Vec2 canvasPoint, const char* control) {
+    ui_.Release(engine_.GetScene(), canvasPoint);
+    engine_.Input().ReleaseControl(control);
+}
+
+void DeviceInput::PointerMoved(Vec2 canvasMovement, Vec2 canvasPoint, bool dragging) {
+    engine_.Input().MovePointer(canvasMovement, canvasPoint);
+    if (dragging) ui_.Drag(canvasPoint);
+}
+
+void DeviceInput::Navigate(Vec2 direction) { focus_.Move(engine_.GetScene(), direction); }
+
+void DeviceInput::Submit() { focus_.Submit(engine_.GetScene()); }
+
+// Keys give whole directions; the stick its push beyond the dead zone, up to full speed.
+Vec2 DeviceInput::SteeringDirection() const {
+    Vec2 keys;
+    for (const SDL_Keycode key : steeringKeys_) keys += *KeyDirection(key);
+    Vec2 direction = engine::LengthSquared(keys) > 0 ? engine::Normalized(keys) : Vec2::Zero();
+    const float push = engine::Length(stick_);
+    if (push > kStickDeadZone)
+        direction += stick_ * (std::min(1.0f, (push - kStickDeadZone) / (1 - kStickDeadZone)) / push);
+    const float length = engine::Length(direction);
+    return length > 1 ? direction / length : direction;
+}
+
+}  // namespace desktop

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "apps/desktop/Letterbox.h"
+#include "apps/desktop/SdlHandles.h"
+#include "engine/math/Vec2.h"
+#include "engine/ui/UiFocus.h"
+#include "engine/ui/UiInput.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace engine {
+class Engine;
+}
+
+namespace desktop {
+
+// What an event asks of the window rather than of the game.
+enum class WindowRequest { None, Quit, ToggleFullscreen, ToggleMute };
+
+// Turns the devices' events into the engine's: controls for the input actions,
+// presses and drags for the interface, navigation for its focus. A press that
+// lands on the interface is the interface's alone, so tapping a button does not
+// also steer the ship. Keys and the left stick steer like a finger moving at a
+// steady speed.
+class DeviceInput {
+public:
+    explicit DeviceInput(engine::Engine& engine);
+
+    // `box` maps the event's window coordinates (mouse and finger) to the canvas.
+    WindowRequest Handle(const SDL_Event& event, const Letterbox& box, engine::Vec2 windowSize);
+    // Once a frame, before the engine's frame.
+    void Steer(double seconds);
+
+    const engine::UiFocus& Focus() const { return focus_; }
+
+    // Canvas pixels per second of a key or a fully pushed stick.
+    static constexpr float kSteeringSpeed = 640;
+    static constexpr float kStickDeadZone = 0.25f;
+
+private:
+    void HandleKey(const SDL_KeyboardEvent& key, bool down);
+    void HandleMouseButton(const SDL_MouseButtonEvent& button, const Letterbox& box, bool down);
+    void HandleFinger(const SDL_TouchFingerEvent& finger, const Letterbox& box, engine::Vec2 windowSize);
+    void HandleControllerButton(const SDL_ControllerButtonEvent& button, bool down);
+    void HandleStick(const SDL_ControllerAxisEvent& axis);
+    void PrimaryPressed(engine::Vec2 canvasPoint, const char* control);
+    void PrimaryReleased(engine::Vec2 canvasPoint, const char* control);
+    void PointerMoved(engine::Vec2 canvasMovement, engine::Vec2 canvasPoint, bool dragging);
+    void Navigate(engine::Vec2 direction);
+    void Submit();
+    engine::Vec2 SteeringDirection() const;
+
+    engine::Engine& engine_;
+    engine::UiInput ui_;
+    engine::UiFocus focus_;
+    std::set<SDL_Keycode> steeringKeys_;
+    engine::Vec2 stick_;
+    bool stickHeld_ = false;
+    bool leftButtonDown_ = false;
+    // Fingers by slot: the first steers and presses the interface, the second switches colour.
+    std::array<std::optional<SDL_FingerID>, 2> fingers_;
+    std::map<SDL_JoystickID, GameControllerPtr> controllers_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,35 @@
+#include "game/ui/RunChoiceLookup.h"
+
+#include "game/core/GameApp.h"
+#include "game/core/GameWorld.h"
+#include "game/ui/GameGui.h"
+
+namespace game {
+namespace {
+
+GameWorld* RunWorld() {
+    const GameApp* app = GameApp::instance.Get();
+    return app ? app->world.Get() : nullptr;
+}
+
+}  // namespace
+
+GameGui* RunGui() {
+    const GameApp* app = GameApp::instance.Get();
+    return app ? app->gui.Get() : nullptr;
+}
+
+void SetRunPaused(bool paused) {
+    if (GameWorld* world = RunWorld()) world->SetPaused(paused);
+}
+
+bool IsRunPaused() {
+    const GameWorld* world = RunWorld();
+    return world && world->Paused();
+}
+
+engine::WaitUntil UntilNoChoiceIsOpen() {
+    return engine::WaitUntil{[] { return !IsRunPaused(); }};
+}
+
+}  // namespace game

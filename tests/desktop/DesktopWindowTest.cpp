@@ -1,0 +1,191 @@
+#include "apps/desktop/DesktopApp.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/render/BuildRenderList.h"
+#include "game/core/GameApp.h"
+#include "game/enemies/SimpleEnemy.h"
+#include "game/player/PlayerAirplane.h"
+#include "game/units/BulletBase.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+namespace desktop {
+namespace {
+
+using engine::Vec2;
+
+struct Rgb {
+    int r, g, b;
+};
+
+// What a person would see in the window: the game played on the shipped content,
+// in a window without a display, read back pixel by pixel.
+class DesktopWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // Drawn without a display and by the library's own rasteriser, the picture
+        // is the same on every run.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    static DesktopOptions Options() {
+        DesktopOptions options;
+        options.contentDirectory = VELMORA_SHIPPED_CONTENT;
+        options.seed = 5;
+        options.mute = true;
+        return options;
+    }
+
+    void RunFrames(int count) {
+        for (int frame = 0; frame < count; ++frame) ASSERT_TRUE(app.RunFrame(DesktopApp::kFixedFrameTime));
+    }
+
+    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+    static void PushMouseButton(Uint32 type, Vec2 at) {
+        SDL_Event event{};
+        event.button = {type, 0, 0, 0, SDL_BUTTON_LEFT, static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN), 1, 0,
+                        static_cast<Sint32>(at.x), static_cast<Sint32>(at.y)};
+        Push(event);
+    }
+    static void PushMouseMotion(Vec2 to, Vec2 by) {
+        SDL_Event event{};
+        event.motion = {SDL_MOUSEMOTION,
+                        0,
+                        0,
+                        0,
+                        SDL_BUTTON_LMASK,
+                        static_cast<Sint32>(to.x),
+                        static_cast<Sint32>(to.y),
+                        static_cast<Sint32>(by.x),
+                        static_cast<Sint32>(by.y)};
+        Push(event);
+    }
+    static void PushKey(Uint32 type, SDL_Keycode key) {
+        SDL_Event event{};
+        event.key.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = key;
+        Push(event);
+    }
+
+    // Holds the left button, moves right by `distance` window pixels over several frames, lets go.
+    void DragRight(Vec2 from, int distance) {
+        PushMouseButton(SDL_MOUSEBUTTONDOWN, from);
+        RunFrames(1);
+        constexpr int kStep = 10;
+        for (int moved = kStep; moved <= distance; moved += kStep) {
+            PushMouseMotion(from + Vec2{static_cast<float>(moved), 0}, {kStep, 0});
+            RunFrames(1);
+        }
+        PushMouseButton(SDL_MOUSEBUTTONUP, from + Vec2{static_cast<float>(distance), 0});
+        RunFrames(1);
+    }
+
+    game::PlayerAirplane& Ship() { return *game::GameApp::instance->PlayerShip(); }
+
+    // Where a world point shows in the window.
+    Vec2 InWindow(engine::Vec3 world) {
+        const engine::Camera& camera = *engine::Camera::Main(app.GetEngine().GetScene());
+        return app.DrawingBox().ToWindow(camera.WorldToScreen(world));
+    }
+
+    static Rgb PixelAt(const SDL_Surface& picture, int x, int y) {
+        const auto* row = static_cast<const Uint8*>(picture.pixels) + y * picture.pitch;
+        const Uint8* pixel = row + x * 4;  // RGBA32 keeps its bytes in that order
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+
+    // Pixels within `radius` of a window point that pass the test.
+    static int CountAround(const SDL_Surface& picture, Vec2 centre, int radius, const std::function<bool(Rgb)>& test) {
+        int count = 0;
+        for (int y = static_cast<int>(centre.y) - radius; y <= static_cast<int>(centre.y) + radius; ++y) {
+            for (int x = static_cast<int>(centre.x) - radius; x <= static_cast<int>(centre.x) + radius; ++x) {
+                if (x >= 0 && y >= 0 && x < picture.w && y < picture.h && test(PixelAt(picture, x, y))) ++count;
+            }
+        }
+        return count;
+    }
+
+    static bool IsWhite(Rgb c) { return c.r > 225 && c.g > 225 && c.b > 225; }
+    static bool IsBlack(Rgb c) { return c.r < 30 && c.g < 30 && c.b < 30; }
+    static bool IsMidGrey(Rgb c) { return std::abs(c.r - 128) < 24 && std::abs(c.g - 128) < 24 && std::abs(c.b - 128) < 24; }
+
+    // How many units of a kind are on screen, and how many of those show more than
+    // `minimumPixels` of their colour within `radius` of their place.
+    template <class Unit>
+    std::pair<int, int> SeenAndDrawn(const SDL_Surface& picture, int radius, int minimumPixels) {
+        int seen = 0, drawn = 0;
+        for (const engine::GameObject* root : app.GetEngine().GetScene().Roots()) {
+            for (const Unit* unit : root->GetComponentsInChildren<Unit>()) {
+                const Vec2 at = InWindow(unit->GetTransform().Position());
+                if (!OnScreen(at)) continue;
+                ++seen;
+                const auto inColour = unit->HitType() == game::EHitType::Black ? IsBlack : IsWhite;
+                if (CountAround(picture, at, radius, inColour) > minimumPixels) ++drawn;
+            }
+        }
+        return {seen, drawn};
+    }
+
+    bool OnScreen(Vec2 point) const { return point.x >= 0 && point.y >= 0 && point.x < 540 && point.y < 960; }
+
+    DesktopApp app{Options()};
+};
+
+TEST_F(DesktopWindowTest, ADragMovesTheShipAndSpaceSwitchesItsColourAndEverythingIsDrawn) {
+    RunFrames(60);
+    ASSERT_EQ(Ship().HitType(), game::EHitType::White);
+    const float startX = Ship().GetTransform().Position().x;
+
+    DragRight(InWindow(Ship().GetTransform().Position()), 120);
+    PushKey(SDL_KEYDOWN, SDLK_SPACE);
+    PushKey(SDL_KEYUP, SDLK_SPACE);
+    RunFrames(180);
+
+    // 120 window pixels are 240 canvas pixels, 1.25 world units on a view 10 units
+    // high, and the ship moves 1.5 times the finger.
+    EXPECT_NEAR(Ship().GetTransform().Position().x - startX, 1.875f, 1e-3f);
+    ASSERT_EQ(Ship().HitType(), game::EHitType::Black);
+
+    const SurfacePtr picture = app.Screenshot();
+    ASSERT_EQ(picture->w, 540);
+    ASSERT_EQ(picture->h, 960);
+    std::filesystem::create_directories("screenshots");
+    app.SaveScreenshot("screenshots/desktop_window_test.png");
+
+    const int all = picture->w * picture->h;
+    EXPECT_GT(CountAround(*picture, {270, 480}, 480, IsMidGrey), all / 2) << "a mid-grey background";
+    const Vec2 ship = InWindow(Ship().GetTransform().Position());
+    EXPECT_GT(CountAround(*picture, ship, 12, IsBlack), 200) << "a black ship where the drag left it, at " << ship;
+
+    const auto [enemiesSeen, enemiesDrawn] = SeenAndDrawn<game::SimpleEnemy>(*picture, 12, 20);
+    EXPECT_GT(enemiesSeen, 0);
+    EXPECT_EQ(enemiesDrawn, enemiesSeen) << "every enemy on screen in its colour";
+    const auto [bulletsSeen, bulletsDrawn] = SeenAndDrawn<game::BulletBase>(*picture, 4, 2);
+    EXPECT_GT(bulletsSeen, 0);
+    EXPECT_EQ(bulletsDrawn, bulletsSeen) << "every bullet on screen as a dot of its colour";
+
+    const engine::RenderList list =
+        engine::BuildRenderList(app.GetEngine().GetScene(), *engine::Camera::Main(app.GetEngine().GetScene()));
+    for (const engine::UiDrawItem& item : list.interface) {
+        if (item.kind != engine::UiDrawKind::Text || item.text.empty()) continue;
+        const Vec2 centre = app.DrawingBox().ToWindow(item.rect.Centre());
+        const int halfHeight = static_cast<int>(item.rect.Size().y * app.DrawingBox().scale / 2);
+        const Rgb colour{static_cast<int>(item.color.r * 255), static_cast<int>(item.color.g * 255),
+                         static_cast<int>(item.color.b * 255)};
+        const int glyphPixels = CountAround(*picture, centre, halfHeight, [colour](Rgb c) {
+            return std::abs(c.r - colour.r) < 40 && std::abs(c.g - colour.g) < 40 && std::abs(c.b - colour.b) < 40;
+        });
+        EXPECT_GT(glyphPixels, 10) << "the text '" << item.text << "' is drawn";
+    }
+}
+
+}  // namespace
+}  // namespace desktop
