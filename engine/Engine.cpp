@@ -8,13 +8,20 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/SystemClock.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/script/ScriptTypes.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
 
-Engine::Engine() : lifecycle_(*this), routines_(time_, log_), delayed_(time_) {
+Engine::Engine()
+    : lifecycle_(*this),
+      routines_(time_, log_),
+      delayed_(time_),
+      clock_(std::make_unique<SystemClock>()),
+      directories_(AppDirectories::FromEnvironment({})) {
+    services_.ApplyPlatformOverride(log_);
     types_.Register<Transform>();
     types_.Register<GameObject>();
     types_.Register<Behaviour>();

@@ -13,6 +13,8 @@
 #include "engine/math/Random.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/AppDirectories.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/services/PlatformServices.h"
@@ -94,6 +96,21 @@ public:
     AudioQueue& Audio() { return audio_; }
     PlatformServices& Services() { return services_; }
 
+    // The wall clock, for what depends on the calendar; tests put a FixedClock in its place.
+    const Clock& GetClock() const { return *clock_; }
+    template <class C, class... Args>
+    C& UseClock(Args&&... args) {
+        auto clock = std::make_unique<C>(std::forward<Args>(args)...);
+        C& result = *clock;
+        clock_ = std::move(clock);
+        return result;
+    }
+
+    // Where files go; from the environment (AppDirectories::FromEnvironment) unless a front end
+    // or a test sets others.
+    const AppDirectories& Directories() const { return directories_; }
+    void SetDirectories(AppDirectories directories) { directories_ = std::move(directories); }
+
 private:
     template <class T>
     static T& CopyOf(const T& original, GameObject& copy);
@@ -116,6 +133,8 @@ private:
     InputSystem input_;
     AudioQueue audio_;
     PlatformServices services_;
+    std::unique_ptr<Clock> clock_;
+    AppDirectories directories_;
     std::unique_ptr<ResourceStore> resources_;
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pendingScene_;

@@ -1,7 +1,12 @@
 #include "game/GameTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/app/AdsSettings.h"
 #include "game/app/GameInstance.h"
+#include "game/app/OpenSceneOnStart.h"
+#include "game/app/PlayerSave.h"
+#include "game/app/PlayerSaveData.h"
+#include "game/app/SaveFilePathType.h"
 #include "game/bosses/Boss.h"
 #include "game/bosses/BossElement.h"
 #include "game/bosses/BossRotation.h"
@@ -198,6 +203,18 @@ void RegisterChoiceTypes(engine::TypeRegistry& types) {
     types.Register<World::AfterBossOptionTrigger>();
 }
 
+void RegisterAppTypes(engine::TypeRegistry& types) {
+    types.RegisterEnum<SaveFilePathType>("SaveFilePathType",
+                                         {{"UnderPersistentDataPath", SaveFilePathType::UnderPersistentDataPath},
+                                          {"UnderDataPath", SaveFilePathType::UnderDataPath},
+                                          {"UnderTemporaryCachePath", SaveFilePathType::UnderTemporaryCachePath},
+                                          {"Absolute", SaveFilePathType::Absolute}});
+    types.Register<PlayerSaveData>();
+    types.Register<PlayerSave>();
+    types.Register<AdsSettings>();
+    types.Register<OpenSceneOnStart>();
+}
+
 }  // namespace
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
@@ -209,6 +226,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterBossTypes(types);
     RegisterUpgradeTypes(types);
     RegisterChoiceTypes(types);
+    RegisterAppTypes(types);
 }
 
 }  // namespace game

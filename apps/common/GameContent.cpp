@@ -8,6 +8,8 @@
 namespace apps {
 
 std::vector<engine::ContentError> LoadGameContent(engine::Engine& engine, const std::filesystem::path& directory) {
+    // The content is the application's own data; saves go to the persistent data directory.
+    engine.SetDirectories(engine::AppDirectories::FromEnvironment(directory));
     game::RegisterGameTypes(engine.Types());
     return engine::LoadContent(engine, directory);
 }

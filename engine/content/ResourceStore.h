@@ -43,6 +43,14 @@ public:
     std::shared_ptr<T> FindAsset(std::string_view name) const {
         return std::dynamic_pointer_cast<T>(FindAsset(name));
     }
+    // The first asset of kind T in the order of the assets' names.
+    template <class T>
+    std::shared_ptr<T> FindAssetOfType() const {
+        for (const auto& [name, asset] : assets_) {
+            if (auto typed = std::dynamic_pointer_cast<T>(asset)) return typed;
+        }
+        return nullptr;
+    }
     const SceneDescription* FindScene(std::string_view name) const;
 
     std::size_t TemplateCount() const { return templates_.size(); }

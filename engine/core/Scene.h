@@ -30,6 +30,16 @@ public:
     std::vector<GameObject*> Roots() const;
     std::size_t ObjectCount() const { return objects_.size(); }
     GameObject* FindByPath(std::string_view path) const;
+    // The first component of type T on an active object that is not being destroyed, in
+    // creation order.
+    template <class T>
+    T* FindObjectOfType() const {
+        for (const auto& object : objects_) {
+            if (!object->IsActiveInHierarchy() || object->IsBeingDestroyed()) continue;
+            if (T* found = object->template GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
 
     // Destruction is carried out in two moves: the lifecycle releases objects once
     // their last steps have run, then frees them all at once.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 
 namespace engine {
@@ -64,6 +65,15 @@ void ReadInt(const nlohmann::json& json, int& out, ReadContext& context, const s
                                           json.dump());
     }
     out = json.get<int>();
+}
+
+void ReadInt64(const nlohmann::json& json, std::int64_t& out, ReadContext& context, const std::string& pointer) {
+    constexpr auto kHighest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (!json.is_number_integer())
+        return context.Error(pointer, std::string("expected an integer, found ") + JsonTypeName(json));
+    if (json.is_number_unsigned() && json.get<std::uint64_t>() > kHighest)
+        return context.Error(pointer, "expected a 64-bit signed integer, found " + json.dump());
+    out = json.get<std::int64_t>();
 }
 
 bool ReadFloats(const nlohmann::json& json, std::initializer_list<const char*> keys, float* out, std::size_t required,
@@ -238,6 +248,34 @@ void ReadFields(const nlohmann::json& json, const TypeInfo& type, TrackedObject*
         void* self = object ? owner->cast(object) : record;
         field->read(self, value, context, JsonPointerChild(pointer, key));
     }
+}
+
+nlohmann::ordered_json WriteEnum(std::type_index type, int value, const TypeRegistry& types) {
+    if (const EnumInfo* info = types.FindEnum(type)) {
+        for (const auto& [name, named] : info->values) {
+            if (named == value) return name;
+        }
+    }
+    return value;
+}
+
+namespace {
+
+void WriteFields(const TypeInfo& type, const void* record, const TypeRegistry& types, nlohmann::ordered_json& out) {
+    if (type.base) WriteFields(*type.base, record, types, out);
+    for (const FieldInfo& field : type.fields) {
+        if (field.serialized && field.write) out[field.name] = field.write(record, types);
+    }
+}
+
+}  // namespace
+
+nlohmann::ordered_json WriteRecord(std::type_index type, const void* record, const TypeRegistry& types) {
+    const TypeInfo* info = types.Find(type);
+    if (!info) throw std::logic_error("record type not registered: " + std::string(type.name()));
+    auto out = nlohmann::ordered_json::object();
+    WriteFields(*info, record, types, out);
+    return out;
 }
 
 void ReadRecord(const nlohmann::json& json, std::type_index type, void* record, ReadContext& context,

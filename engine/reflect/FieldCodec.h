@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@ struct TypeInfo;
 void ReadRecord(const nlohmann::json& json, std::type_index type, void* record, ReadContext& context,
                 const std::string& pointer);
 void CopyRecord(std::type_index type, const void* source, void* destination, CopyContext& context);
+// The record's written fields as one object, members in declaration order (base fields first).
+nlohmann::ordered_json WriteRecord(std::type_index type, const void* record, const TypeRegistry& types);
 
 // How one C++ field type is read from content, copied when a hierarchy is cloned
 // and, for the simple kinds, exchanged as a Value. Anything without a codec of
@@ -43,7 +46,15 @@ struct FieldCodec {
         destination = source;
         CopyRecord(typeid(T), &source, &destination, context);
     }
+    static nlohmann::ordered_json Write(const T& value, const TypeRegistry& types) {
+        return WriteRecord(typeid(T), &value, types);
+    }
 };
+
+// Whether a field type can be written back as JSON (for files the game writes, such as saves).
+// References, assets and event lists are content-only and cannot.
+template <class T>
+concept JsonWritable = requires(const T& value, const TypeRegistry& types) { FieldCodec<T>::Write(value, types); };
 
 std::string JsonPointerChild(const std::string& pointer, std::string_view key);
 std::string JsonPointerChild(const std::string& pointer, std::size_t index);
@@ -57,6 +68,7 @@ struct FieldCodec<bool> {
         out = json.get<bool>();
     }
     static void Copy(const bool& source, bool& destination, CopyContext&) { destination = source; }
+    static nlohmann::ordered_json Write(const bool& value, const TypeRegistry&) { return value; }
     static Value ToValue(const bool& value) { return value; }
     static bool FromValue(const Value& value, bool& out) {
         if (const auto* v = std::get_if<bool>(&value)) return out = *v, true;
@@ -74,11 +86,24 @@ struct FieldCodec<int> {
         ReadInt(json, out, context, pointer);
     }
     static void Copy(const int& source, int& destination, CopyContext&) { destination = source; }
+    static nlohmann::ordered_json Write(const int& value, const TypeRegistry&) { return value; }
     static Value ToValue(const int& value) { return value; }
     static bool FromValue(const Value& value, int& out) {
         if (const auto* v = std::get_if<int>(&value)) return out = *v, true;
         return false;
     }
+};
+
+// A 64-bit integer, exact over its whole range (a double would round beyond 2^53).
+void ReadInt64(const nlohmann::json& json, std::int64_t& out, ReadContext& context, const std::string& pointer);
+
+template <>
+struct FieldCodec<std::int64_t> {
+    static void Read(const nlohmann::json& json, std::int64_t& out, ReadContext& context, const std::string& pointer) {
+        ReadInt64(json, out, context, pointer);
+    }
+    static void Copy(const std::int64_t& source, std::int64_t& destination, CopyContext&) { destination = source; }
+    static nlohmann::ordered_json Write(const std::int64_t& value, const TypeRegistry&) { return value; }
 };
 
 template <>
@@ -89,6 +114,7 @@ struct FieldCodec<float> {
         out = json.get<float>();
     }
     static void Copy(const float& source, float& destination, CopyContext&) { destination = source; }
+    static nlohmann::ordered_json Write(const float& value, const TypeRegistry&) { return value; }
     static Value ToValue(const float& value) { return value; }
     static bool FromValue(const Value& value, float& out) {
         if (const auto* v = std::get_if<float>(&value)) return out = *v, true;
@@ -105,6 +131,7 @@ struct FieldCodec<std::string> {
         out = json.get<std::string>();
     }
     static void Copy(const std::string& source, std::string& destination, CopyContext&) { destination = source; }
+    static nlohmann::ordered_json Write(const std::string& value, const TypeRegistry&) { return value; }
     static Value ToValue(const std::string& value) { return value; }
     static bool FromValue(const Value& value, std::string& out) {
         if (const auto* v = std::get_if<std::string>(&value)) return out = *v, true;
@@ -123,6 +150,7 @@ struct FieldCodec<Vec2> {
         if (ReadFloats(json, {"x", "y"}, v, 2, context, pointer, "a 2D vector [x, y]")) out = {v[0], v[1]};
     }
     static void Copy(const Vec2& source, Vec2& destination, CopyContext&) { destination = source; }
+    static nlohmann::ordered_json Write(const Vec2& value, const TypeRegistry&) { return nlohmann::ordered_json::array({value.x, value.y}); }
 };
 
 template <>
@@ -133,6 +161,7 @@ struct FieldCodec<Vec3> {
             out = {v[0], v[1], v[2]};
     }
     static void Copy(const Vec3& source, Vec3& destination, CopyContext&) { destination = source; }
+    static nlohmann::ordered_json Write(const Vec3& value, const TypeRegistry&) { return nlohmann::ordered_json::array({value.x, value.y, value.z}); }
 };
 
 // A box is {"center": vector, "extents": vector}, each [x, y] or [x, y, z].
@@ -150,6 +179,7 @@ struct FieldCodec<Color> {
             out = {v[0], v[1], v[2], v[3]};
     }
     static void Copy(const Color& source, Color& destination, CopyContext&) { destination = source; }
+    static nlohmann::ordered_json Write(const Color& value, const TypeRegistry&) { return nlohmann::ordered_json::array({value.r, value.g, value.b, value.a}); }
 };
 
 // A rotation is written as degrees about the view axis, or as a quaternion [x, y, z, w].
@@ -247,11 +277,20 @@ struct FieldCodec<std::vector<T>> {
         destination.resize(source.size());
         for (std::size_t i = 0; i < source.size(); ++i) FieldCodec<T>::Copy(source[i], destination[i], context);
     }
+    static nlohmann::ordered_json Write(const std::vector<T>& value, const TypeRegistry& types)
+    requires JsonWritable<T>
+    {
+        auto array = nlohmann::ordered_json::array();
+        for (const T& item : value) array.push_back(FieldCodec<T>::Write(item, types));
+        return array;
+    }
 };
 
 // Enumerations and records defer to the registry, which knows their names and fields.
 bool ReadEnum(const nlohmann::json& json, std::type_index type, int& out, ReadContext& context,
               const std::string& pointer);
+// The value's name when the enumeration is registered and names it, else its number.
+nlohmann::ordered_json WriteEnum(std::type_index type, int value, const TypeRegistry& types);
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
@@ -260,6 +299,9 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
         if (ReadEnum(json, typeid(T), value, context, pointer)) out = static_cast<T>(value);
     }
     static void Copy(const T& source, T& destination, CopyContext&) { destination = source; }
+    static nlohmann::ordered_json Write(const T& value, const TypeRegistry& types) {
+        return WriteEnum(typeid(T), static_cast<int>(value), types);
+    }
     static Value ToValue(const T& value) { return static_cast<int>(value); }
     static bool FromValue(const Value& value, T& out) {
         if (const auto* v = std::get_if<int>(&value)) return out = static_cast<T>(*v), true;

@@ -14,6 +14,7 @@ namespace engine {
 
 class ReadContext;
 class CopyContext;
+class TypeRegistry;
 
 // A scene object is a kind of its own: its operations (activation) are called on
 // the object itself, never added or created like a component.
@@ -35,6 +36,8 @@ struct FieldInfo {
     std::function<void(const void* source, void* destination, CopyContext& context)> copy;
     std::function<Value(const void* self)> get;               // empty when not readable as a Value
     std::function<bool(void* self, const Value& value)> set;  // empty when not writable; false on a wrong kind
+    // Empty for content-only kinds (references, assets, event lists), which files written at run time leave out.
+    std::function<nlohmann::ordered_json(const void* self, const TypeRegistry& types)> write;
     bool serialized = true;
 };
 

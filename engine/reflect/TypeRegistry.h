@@ -112,6 +112,11 @@ public:
         field.copy = [member](const void* source, void* destination, CopyContext& context) {
             FieldCodec<M>::Copy(static_cast<const T*>(source)->*member, static_cast<T*>(destination)->*member, context);
         };
+        if constexpr (JsonWritable<M>) {
+            field.write = [member](const void* self, const TypeRegistry& types) {
+                return FieldCodec<M>::Write(static_cast<const T*>(self)->*member, types);
+            };
+        }
         if constexpr (HasValueExchange<M>::value) {
             field.get = [member](const void* self) {
                 return FieldCodec<M>::ToValue(static_cast<const T*>(self)->*member);

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace engine {
 
 // Where the game runs. Desktop builds know it when compiled; a web build learns
-// from its front end whether the browser is on a phone.
-enum class Platform { DesktopLinux, Web, WebMobile };
+// from its front end whether the browser is on a phone; phone builds are IOS and
+// Android. The environment variable VELMORA_PLATFORM (a name below) makes any
+// build pretend to be another platform, for tests and trying phone behaviour.
+enum class Platform { DesktopLinux, Web, WebMobile, IOS, Android };
 
 constexpr Platform CompiledPlatform() {
 #if defined(__EMSCRIPTEN__)
@@ -16,8 +19,12 @@ constexpr Platform CompiledPlatform() {
 #endif
 }
 
-constexpr bool IsMobilePlatform(Platform platform) { return platform == Platform::WebMobile; }
+constexpr bool IsMobilePlatform(Platform platform) {
+    return platform == Platform::WebMobile || platform == Platform::IOS || platform == Platform::Android;
+}
 
+// "DesktopLinux", "Web", "WebMobile", "IOS", "Android".
 std::string_view PlatformName(Platform platform);
+std::optional<Platform> PlatformFromName(std::string_view name);
 
 }  // namespace engine

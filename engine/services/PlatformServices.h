@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Log;
+
 // What the game asks of the platform it runs on: where it runs, rewarded
 // advertisements and analytics. The advertising service starts as the simulated
 // one; front ends with a real service and tests replace it.
@@ -18,6 +20,9 @@ public:
 
     Platform CurrentPlatform() const { return platform_; }
     void SetCurrentPlatform(Platform platform) { platform_ = platform; }
+    // Pretends to run on the platform VELMORA_PLATFORM names, when it is set; an unknown name
+    // is reported and changes nothing.
+    void ApplyPlatformOverride(Log& log);
 
     IRewardedAds& Ads() { return *ads_; }
     template <class Service, class... Args>

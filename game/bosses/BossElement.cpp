@@ -8,6 +8,7 @@
 #include "game/enemies/HealthUI.h"
 #include "game/enemies/RunLookup.h"
 #include "game/player/PlayerStats.h"
+#include "game/units/DieEffect.h"
 
 namespace game {
 
@@ -47,21 +48,10 @@ void BossElement::TakeDamage(int damage) {
 
 void BossElement::Die() {
     if (PlayerStats* stats = RunPlayerStats()) stats->AddExperience(worthEx);
-    LeaveDieEffect();
+    LeaveDieEffect(*this, "BossElement", type, dieEffectWhite.Get(), dieEffectBlack.Get());
     GetGameObject().SetActive(false);
     isAlive_ = false;
     died.Raise();
-}
-
-void BossElement::LeaveDieEffect() {
-    const engine::GameObject* effect = type == EHitType::White ? dieEffectWhite.Get() : dieEffectBlack.Get();
-    if (!effect) {
-        GetEngine().GetLog().Error("BossElement: '" + GetGameObject().GetName() +
-                                   "' has no die effect for its colour.");
-        return;
-    }
-    const engine::Transform& transform = GetTransform();
-    GetEngine().Instantiate(*effect, transform.Position(), transform.Rotation());
 }
 
 void BossElement::Reflect(engine::TypeBuilder<BossElement>& type) {

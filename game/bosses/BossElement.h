@@ -57,7 +57,6 @@ public:
 
 private:
     void ShowVisualOf(EHitType color);
-    void LeaveDieEffect();
 
     engine::Ref<engine::Collider> collider_;
     bool isAlive_ = false;

@@ -42,7 +42,7 @@ bool GameApp::HasRunObjects() const {
 }
 
 void GameApp::SpawnShip() {
-    GameInstance* gameInstance = GameInstance::Instance.Get();
+    GameInstance* gameInstance = GameInstance::Instance(GetEngine());
     if (!gameInstance) {
         GetEngine().GetLog().Error("GameApp: there is no game instance to spawn the ship.");
         return;

@@ -11,6 +11,7 @@
 #include "game/player/PlayerStats.h"
 #include "game/units/DamageSourceBase.h"
 #include "game/units/DamageTakerBase.h"
+#include "game/units/DieEffect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,24 +113,10 @@ void SimpleEnemy::Die() {
         stats->AddExperience(worthEx);
         stats->SetDestroyedEnemies(stats->DestroyedEnemies() + 1);
     }
-    LeaveDieEffect();
+    LeaveDieEffect(*this, "SimpleEnemy", HitType(), dieEffectWhite.Get(), dieEffectBlack.Get());
     GetEngine().Destroy(GetGameObject());
 }
 
-const engine::GameObject* SimpleEnemy::DieEffectFor(EHitType color) const {
-    return color == EHitType::White ? dieEffectWhite.Get() : dieEffectBlack.Get();
-}
-
-void SimpleEnemy::LeaveDieEffect() {
-    const engine::GameObject* effect = DieEffectFor(HitType());
-    if (!effect) {
-        GetEngine().GetLog().Error("SimpleEnemy: '" + GetGameObject().GetName() +
-                                   "' has no die effect for its colour.");
-        return;
-    }
-    const engine::Transform& transform = GetTransform();
-    GetEngine().Instantiate(*effect, transform.Position(), transform.Rotation());
-}
 
 EHitType SimpleEnemy::HitType() const { return damageTaker_ ? damageTaker_->HitType() : EHitType::White; }
 

@@ -73,8 +73,6 @@ public:
 private:
     void DamageTaken();
     engine::Routine Shoot();
-    const engine::GameObject* DieEffectFor(EHitType color) const;
-    void LeaveDieEffect();
 
     engine::Ref<DamageTakerBase> damageTaker_;
     int damageTakenSubscription_ = 0;

@@ -5,6 +5,7 @@
 #include "engine/platform/LogCapture.h"
 #include "game/GameTypes.h"
 #include "game/core/GameApp.h"
+#include "tests/game/TestDataDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,22 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game::test {
 
 // An engine with every game type registered and its log captured, that loads
-// content fixtures from tests/content/<fixture>. Test-only types are registered
-// on `engine.Types()` before a fixture that names them is loaded.
+// content fixtures from tests/content/<fixture> and keeps its files in a directory
+// of its own. Test-only types are registered on `engine.Types()` before a fixture
+// that names them is loaded.
 class GameTestEngine {
 public:
     static constexpr double kFrame = 0.02;  // exactly one fixed step per frame
 
-    GameTestEngine() { RegisterGameTypes(engine.Types()); }
+    GameTestEngine() {
+        RegisterGameTypes(engine.Types());
+        engine.SetDirectories(data.Directories());
+    }
     ~GameTestEngine() {
         // The engine's own teardown runs destroy steps; keep them off the console.
         capture.reset();
@@ -42,14 +48,16 @@ public:
     // The game's own content directory sits two levels above the test fixtures.
     void LoadShippedContent() { LoadFixture("../../content"); }
 
-    // Loads the shipped content and opens its first scene; false (with the failures added) when
-    // the content is broken or the scene has no run root.
+    // Loads the shipped content, opens its first scene (which sets up the game instance), then
+    // the game scene, as the menu would; false (with the failures added) when the content is
+    // broken or the game scene has no run root.
     bool OpenShippedGame() {
         LoadShippedContent();
         if (::testing::Test::HasFailure()) return false;
         OpenScene(engine.Settings().firstScene);
+        OpenScene("GameScene");
         if (GameApp::instance.Get() != nullptr) return true;
-        ADD_FAILURE() << "the first scene of the shipped content has no run root";
+        ADD_FAILURE() << "the game scene of the shipped content has no run root";
         return false;
     }
 
@@ -60,6 +68,15 @@ public:
         for (int i = 0; i < count; ++i) engine.Tick(frame);
     }
 
+    // The warnings and errors logged so far; the game's start-up reports itself at information level.
+    std::vector<std::string> Problems() const {
+        std::vector<std::string> problems;
+        for (const auto& [level, message] : capture->Lines()) {
+            if (level != engine::LogLevel::Info) problems.push_back(message);
+        }
+        return problems;
+    }
+
     // The component on the scene object at `path` ("Root/Child"), or null.
     template <class T>
     T* Find(std::string_view path) {
@@ -67,6 +84,7 @@ public:
         return object ? object->GetComponent<T>() : nullptr;
     }
 
+    TestDataDirectory data;  // outlives the engine, whose teardown may still save
     engine::Engine engine;
     std::optional<engine::LogCapture> capture{std::in_place, engine.GetLog()};
 };

@@ -43,7 +43,7 @@ TEST_F(SectionSpawnersTest, EnteringTheSectionFillsItWithEnemiesThatFightTheShip
     const auto stragglers = LiveEnemies("Grunt");
     ASSERT_EQ(stragglers.size(), 1u) << "out of the line of fire";
     EXPECT_EQ(stragglers[0]->GetTransform().Parent(), game.Find<engine::Transform>("Level/Arena/Straggler"));
-    EXPECT_TRUE(game.capture->Lines().empty()) << game.capture->Messages().front();
+    EXPECT_TRUE(game.Problems().empty()) << game.Problems().front();
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(SimpleSpawnerTest, AnEmptyDrawSpawnsNothingAndIsNoError) {
     Seconds(3);
 
     EXPECT_TRUE(LiveEnemies().empty());
-    EXPECT_TRUE(game.capture->Lines().empty());
+    EXPECT_TRUE(game.Problems().empty());
 }
 
 TEST_F(SimpleSpawnerTest, AnAttachedEnemyGetsALocalPointOfTheRectangle) {

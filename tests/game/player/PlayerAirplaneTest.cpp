@@ -59,7 +59,7 @@ TEST_F(PlayerAirplaneTest, StartsFromTheTemplatesNumbersInWhite) {
     EXPECT_FALSE(ShipPart("Visual/Black").IsActiveSelf());
     EXPECT_EQ(Ship().UnitCamp(), EUnitCamp::Player);
     EXPECT_EQ(Ship().UnitTag(), UnitTag::None);
-    EXPECT_TRUE(capture->Lines().empty());
+    EXPECT_TRUE(game.Problems().empty());
 }
 
 TEST_F(PlayerAirplaneTest, FiresBothWeaponsOnTheFirstFrameThenEveryInterval) {

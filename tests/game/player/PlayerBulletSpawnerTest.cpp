@@ -122,7 +122,7 @@ TEST_F(PlayerBulletSpawnerTest, AMissingTemplateSkipsTheBulletButTheWeaponStillS
     gun.SpawnBullet();
     EXPECT_TRUE(Bullets().empty());
     EXPECT_EQ(TakeSounds(), std::vector<std::string>{"TestGunClip"});
-    EXPECT_TRUE(capture->Lines().empty());
+    EXPECT_TRUE(game.Problems().empty());
 }
 
 TEST_F(PlayerBulletSpawnerTest, TheBulletCarriesTheColoursDamageAndTheWeaponsStats) {

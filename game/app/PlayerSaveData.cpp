@@ -1,0 +1,20 @@
+#include "game/app/PlayerSaveData.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+namespace game {
+
+engine::DateTime PlayerSaveData::GetLastRewardRefreshDateTime() const {
+    return engine::DateTime::FromTicks(lastRewardsRefreshTick);
+}
+
+void PlayerSaveData::Reflect(engine::TypeBuilder<PlayerSaveData>& type) {
+    type.Name("PlayerSaveData")
+        .Field("maxScore", &PlayerSaveData::maxScore)
+        .Field("metaCurrency", &PlayerSaveData::metaCurrency)
+        .Field("rewardAdsLeft", &PlayerSaveData::rewardAdsLeft)
+        .Field("lastRewardsRefreshTick", &PlayerSaveData::lastRewardsRefreshTick)
+        .Field("finishedCount", &PlayerSaveData::finishedCount);
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/platform/DateTime.h"
+
+#include <cstdint>
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace game {
+
+// What the player keeps between runs. The members are the save file's, in its order.
+struct PlayerSaveData {
+    int maxScore = 0;
+    int metaCurrency = 0;  // kept for a currency that nothing spends yet
+    int rewardAdsLeft = 0;
+    // Ticks (see UtcTicks.h) of the last daily refill of rewardAdsLeft; 0 = never.
+    std::int64_t lastRewardsRefreshTick = 0;
+    int finishedCount = 0;
+
+    engine::DateTime GetLastRewardRefreshDateTime() const;
+
+    static void Reflect(engine::TypeBuilder<PlayerSaveData>& type);
+};
+
+}  // namespace game

@@ -1,0 +1,214 @@
+#include "engine/platform/AtomicFile.h"
+#include "game/app/PlayerSave.h"
+#include "game/app/SaveFileSOBinary.h"
+#include "tests/game/GameTestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace game::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// The same record as a binary file, to show that the binary form shares the save rules.
+class BinaryPlayerSave final : public SaveFileSOBinary<PlayerSaveData> {
+public:
+    static void Reflect(engine::TypeBuilder<BinaryPlayerSave>& type) {
+        type.Name("BinaryPlayerSave").Base<SaveFileSOBinary<PlayerSaveData>>();
+    }
+};
+
+class PlayerSaveTest : public ::testing::Test {
+protected:
+    PlayerSaveTest() {
+        save.filePath = "player-save.json";
+        save.defaultValue.finishedCount = 2;
+    }
+
+    engine::Engine& Engine() { return game.engine; }
+    std::filesystem::path Path() { return save.GetFullFilePath(Engine()); }
+    static void WriteFile(const std::filesystem::path& path, const std::string& text) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    static std::string ReadFile(const std::filesystem::path& path) {
+        return engine::AtomicFile::Read(path).value_or("<missing>");
+    }
+
+    GameTestEngine game;
+    PlayerSave save;
+    PlayerSaveData played{1200, 5, 1, 639336293291234567, 3};
+};
+
+TEST_F(PlayerSaveTest, AFreshInstallationStartsFromACopyOfTheDefaultAndTheFirstSaveCreatesTheFile) {
+    EXPECT_FALSE(std::filesystem::exists(game.data.PersistentData()));
+    save.Load(Engine());
+    EXPECT_EQ(game.capture->Messages(), Strings{"Save File Not Exist." + Path().string() + ", use default value"});
+    EXPECT_EQ(save.CurrentValue().finishedCount, 2);
+
+    save.CurrentValue().maxScore = 99;
+    EXPECT_EQ(save.defaultValue.maxScore, 0) << "play changes the copy, not the authored default";
+
+    EXPECT_TRUE(save.Save(Engine()));
+    EXPECT_EQ(Path(), game.data.PersistentData() / "player-save.json");
+    EXPECT_TRUE(save.CheckValidSave(Engine()));
+}
+
+TEST_F(PlayerSaveTest, WritesTheFiveMembersInOrderPrettyOrCompact) {
+    save.SetCurrentValue(played);
+    ASSERT_TRUE(save.Save(Engine()));
+    EXPECT_EQ(ReadFile(Path()),
+              "{\n"
+              "  \"maxScore\": 1200,\n"
+              "  \"metaCurrency\": 5,\n"
+              "  \"rewardAdsLeft\": 1,\n"
+              "  \"lastRewardsRefreshTick\": 639336293291234567,\n"
+              "  \"finishedCount\": 3\n"
+              "}");
+
+    save.prettyJson = false;
+    ASSERT_TRUE(save.Save(Engine()));
+    EXPECT_EQ(ReadFile(Path()),
+              R"({"maxScore":1200,"metaCurrency":5,"rewardAdsLeft":1,"lastRewardsRefreshTick":639336293291234567,"finishedCount":3})");
+}
+
+TEST_F(PlayerSaveTest, ARecordSurvivesSaveAndLoadExactlyInBothForms) {
+    for (const bool pretty : {true, false}) {
+        save.prettyJson = pretty;
+        played.lastRewardsRefreshTick = 9007199254740993;  // 2^53 + 1, which a double cannot hold
+        save.SetCurrentValue(played);
+        ASSERT_TRUE(save.Save(Engine()));
+        save.SetCurrentValue({});
+        save.Load(Engine());
+        EXPECT_EQ(save.CurrentValue().lastRewardsRefreshTick, 9007199254740993);
+        EXPECT_EQ(save.CurrentValue().maxScore, 1200);
+        EXPECT_EQ(save.CurrentValue().finishedCount, 3);
+    }
+}
+
+TEST_F(PlayerSaveTest, AMemberMissingFromTheFileIsZero) {
+    WriteFile(Path(), R"({"maxScore": 7})");
+    save.Load(Engine());
+    EXPECT_EQ(save.CurrentValue().maxScore, 7);
+    EXPECT_EQ(save.CurrentValue().finishedCount, 0) << "a new record's value, not the default record's";
+}
+
+TEST_F(PlayerSaveTest, TheRootDependsOnThePathTypeAndARootedPathWins) {
+    struct Case {
+        SaveFilePathType type;
+        std::string filePath;
+        std::filesystem::path expected;
+    };
+    const engine::AppDirectories& directories = Engine().Directories();
+    const Case cases[] = {
+        {SaveFilePathType::UnderPersistentDataPath, "a/save.json", directories.PersistentData() / "a/save.json"},
+        {SaveFilePathType::UnderDataPath, "save.json", directories.ApplicationData() / "save.json"},
+        {SaveFilePathType::UnderTemporaryCachePath, "save.json", directories.TemporaryCache() / "save.json"},
+        {SaveFilePathType::Absolute, "/srv/save.json", "/srv/save.json"},
+        {SaveFilePathType::Absolute, "relative.json", "relative.json"},
+        {SaveFilePathType::UnderPersistentDataPath, "/srv/save.json", "/srv/save.json"},
+    };
+    for (const Case& c : cases) {
+        save.pathType = c.type;
+        save.filePath = c.filePath;
+        EXPECT_EQ(save.GetFullFilePath(Engine()), c.expected.string()) << c.filePath;
+    }
+}
+
+TEST_F(PlayerSaveTest, AnAbsolutePathWritesExactlyThere) {
+    const auto elsewhere = game.data.PersistentData().parent_path() / "elsewhere" / "mine.json";
+    save.pathType = SaveFilePathType::Absolute;
+    save.filePath = elsewhere.string();
+    save.SetCurrentValue(played);
+    ASSERT_TRUE(save.Save(Engine()));
+    EXPECT_TRUE(std::filesystem::is_regular_file(elsewhere));
+    EXPECT_FALSE(std::filesystem::exists(game.data.PersistentData()));
+}
+
+TEST_F(PlayerSaveTest, AnUnreadableFileIsReportedAndKeptAsideBeforeTheNextSave) {
+    const std::string broken = R"({"maxScore": 5000, "finishedCount": )";
+    WriteFile(Path(), broken);
+    save.Load(Engine());
+
+    EXPECT_EQ(save.CurrentValue().finishedCount, 2) << "the default record";
+    ASSERT_EQ(game.Problems().size(), 1u);
+    EXPECT_EQ(game.Problems().front().rfind("The save file " + Path().string() + " cannot be read", 0), 0u)
+        << game.Problems().front();
+    EXPECT_TRUE(game.capture->Contains("The unreadable save file is kept as " + Path().string() + ".unreadable."));
+    EXPECT_FALSE(save.CheckValidSave(Engine()));
+
+    ASSERT_TRUE(save.Save(Engine()));
+    EXPECT_EQ(ReadFile(Path().string() + ".unreadable"), broken);
+    EXPECT_TRUE(save.CheckValidSave(Engine()));
+}
+
+TEST_F(PlayerSaveTest, AFileOfTheWrongShapeIsUnreadableToo) {
+    for (const std::string text : {R"({"maxScore": "lots"})", R"([1, 2, 3])", R"({"lives": 3})", ""}) {
+        WriteFile(Path(), text);
+        save.Load(Engine());
+        EXPECT_EQ(save.CurrentValue().finishedCount, 2) << text;
+        EXPECT_EQ(ReadFile(Path().string() + ".unreadable"), text);
+    }
+}
+
+TEST_F(PlayerSaveTest, ASaveInterruptedBeforeTheRenameLeavesThePreviousRecordReadable) {
+    save.SetCurrentValue(played);
+    ASSERT_TRUE(save.Save(Engine()));
+    // A later save dies after writing part of its temporary file.
+    ASSERT_EQ(engine::AtomicFile::WriteTemporary(Path(), R"({"maxScore": 1)"), std::nullopt);
+
+    save.SetCurrentValue({});
+    save.Load(Engine());
+    EXPECT_EQ(save.CurrentValue().maxScore, 1200);
+    EXPECT_TRUE(game.Problems().empty());
+}
+
+TEST_F(PlayerSaveTest, AFailedSaveIsLoggedWithItsReasonAndTheRecordStaysForTheNextSave) {
+    // A file where the data directory should be makes every write fail, even for a privileged user.
+    WriteFile(game.data.PersistentData(), "in the way");
+    save.SetCurrentValue(played);
+    EXPECT_FALSE(save.Save(Engine()));
+    ASSERT_EQ(game.Problems().size(), 1u);
+    const std::string error = game.Problems().front();
+    EXPECT_EQ(error.rfind("The save file " + Path().string() + " was not written: ", 0), 0u) << error;
+    EXPECT_NE(error.find("Not a directory"), std::string::npos) << error;
+    EXPECT_EQ(save.CurrentValue().maxScore, 1200);
+
+    std::filesystem::remove(game.data.PersistentData());
+    EXPECT_TRUE(save.Save(Engine()));
+    save.SetCurrentValue({});
+    save.Load(Engine());
+    EXPECT_EQ(save.CurrentValue().maxScore, 1200);
+}
+
+TEST_F(PlayerSaveTest, TheBinaryFormRoundTripsAndReportsAnUnreadableFileAsItsOwnError) {
+    game.engine.Types().Register<BinaryPlayerSave>();
+    BinaryPlayerSave binary;
+    binary.filePath = "player-save.bin";
+    binary.defaultValue.finishedCount = 2;
+
+    binary.Load(Engine());
+    EXPECT_TRUE(game.capture->Lines().empty()) << "a missing binary file is no news";
+    EXPECT_FALSE(binary.CheckValidSave(Engine()));
+
+    binary.SetCurrentValue(played);
+    ASSERT_TRUE(binary.Save(Engine()));
+    binary.SetCurrentValue({});
+    binary.Load(Engine());
+    EXPECT_EQ(binary.CurrentValue().lastRewardsRefreshTick, 639336293291234567);
+    EXPECT_TRUE(binary.CheckValidSave(Engine()));
+
+    WriteFile(binary.GetFullFilePath(Engine()), "\xff\x01 not cbor");
+    binary.Load(Engine());
+    EXPECT_EQ(binary.CurrentValue().finishedCount, 2);
+    EXPECT_EQ(game.Problems(), Strings{"Can not deserialize the saved data"});
+    EXPECT_TRUE(std::filesystem::exists(binary.GetFullFilePath(Engine()) + ".unreadable"));
+}
+
+}  // namespace
+}  // namespace game::test
