@@ -41,9 +41,9 @@ Engine::Engine()
 Engine::~Engine() { DestroyEverything(); }
 
 void Engine::Tick(double realDelta) {
-    const int fixedSteps = time_.BeginFrame(realDelta);
+    time_.BeginFrame(realDelta);
     lifecycle_.RunStarts();
-    for (int i = 0; i < fixedSteps; ++i) RunFixedStep();
+    while (time_.BeginFixedStep()) RunFixedStep();
     lifecycle_.RunStarts();
     lifecycle_.RunUpdates();
     routines_.ResumeDue();
@@ -54,7 +54,6 @@ void Engine::Tick(double realDelta) {
 }
 
 void Engine::RunFixedStep() {
-    time_.BeginFixedStep();
     lifecycle_.RunFixedUpdates();
     physics_.Step();
     time_.EndFixedStep();

@@ -6,11 +6,11 @@
 
 namespace cli {
 
-int CheckContent(const std::filesystem::path& directory, std::ostream& out) {
+int CheckContent(const std::filesystem::path& directory, std::ostream& out, std::ostream& errorsOut) {
     engine::Engine engine;
     const auto errors = apps::LoadGameContent(engine, directory);
     if (!errors.empty()) {
-        apps::PrintErrors(errors, out);
+        apps::PrintErrors(errors, errorsOut);
         return 1;
     }
     const engine::ResourceStore& resources = engine.Resources();

@@ -4,22 +4,29 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace cli {
 
-enum class Command { CheckContent, Run };
+enum class Command { Help, CheckContent, Run };
 
 // What the command line asked for.
 struct CliOptions {
-    Command command = Command::CheckContent;
+    Command command = Command::Help;
     std::filesystem::path contentDirectory;
     double seconds = 5;
     std::optional<std::uint64_t> seed;
 };
 
-// The arguments after the program name; none when they are not understood.
-std::optional<CliOptions> ParseArguments(std::span<const std::string_view> arguments);
+// The options, or what was wrong with the arguments (then `error` is set).
+struct ParsedArguments {
+    CliOptions options;
+    std::string error;
+};
+
+// The arguments after the program name.
+ParsedArguments ParseArguments(std::span<const std::string_view> arguments);
 
 const char* UsageText();
 

@@ -13,15 +13,15 @@ constexpr double kFrameTime = 1.0 / 60;
 
 }  // namespace
 
-int RunContent(const CliOptions& options, std::ostream& out) {
+int RunContent(const CliOptions& options, std::ostream& out, std::ostream& errorsOut) {
     engine::Engine engine;
     const auto errors = apps::LoadGameContent(engine, options.contentDirectory);
     if (!errors.empty()) {
-        apps::PrintErrors(errors, out);
+        apps::PrintErrors(errors, errorsOut);
         return 1;
     }
     if (const auto problem = apps::StartFirstScene(engine, options.seed)) {
-        out << *problem << '\n';
+        errorsOut << *problem << '\n';
         return 1;
     }
     const long frames = std::lround(options.seconds / kFrameTime);

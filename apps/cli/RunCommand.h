@@ -6,8 +6,9 @@
 
 namespace cli {
 
-// Loads the content, opens its first scene and runs it; prints what ran.
-// Returns 1 when the content has errors or the scene cannot be opened.
-int RunContent(const CliOptions& options, std::ostream& out);
+// Loads the content, opens its first scene and runs it; prints what ran to `out`.
+// Returns 1, with the problems on `errors`, when the content has errors or the
+// scene cannot be opened.
+int RunContent(const CliOptions& options, std::ostream& out, std::ostream& errors);
 
 }  // namespace cli

@@ -9,17 +9,24 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const auto options = cli::ParseArguments(arguments);
-    if (!options) {
-        std::cerr << cli::UsageText();
+    const cli::ParsedArguments parsed = cli::ParseArguments(arguments);
+    if (!parsed.error.empty()) {
+        std::cerr << "velmora-cli: " << parsed.error << "\n\n" << cli::UsageText();
         return 2;
     }
+    const cli::CliOptions& options = parsed.options;
     try {
-        if (options->command == cli::Command::CheckContent)
-            return cli::CheckContent(options->contentDirectory, std::cout);
-        return cli::RunContent(*options, std::cout);
+        switch (options.command) {
+            case cli::Command::Help:
+                std::cout << cli::UsageText();
+                return 0;
+            case cli::Command::CheckContent:
+                return cli::CheckContent(options.contentDirectory, std::cout, std::cerr);
+            case cli::Command::Run:
+                return cli::RunContent(options, std::cout, std::cerr);
+        }
     } catch (const std::exception& failure) {
         std::cerr << "velmora-cli: " << failure.what() << '\n';
-        return 1;
     }
+    return 1;
 }

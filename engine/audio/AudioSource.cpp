@@ -11,6 +11,12 @@ void AudioSource::Play() {
     GetEngine().Audio().Push({clip, volume, std::nullopt, Ref<AudioSource>(this)});
 }
 
+// Sent without the source, as the queue's requests without one overlap everything.
+void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
+    if (!IsActiveAndEnabled()) return;
+    GetEngine().Audio().Push({std::move(oneShot), volume * volumeScale, std::nullopt, {}});
+}
+
 void AudioSource::PlayClipAtPoint(Engine& engine, std::shared_ptr<const AudioClip> clip, Vec3 position, float volume) {
     engine.Audio().Push({std::move(clip), volume, position, {}});
 }

@@ -20,6 +20,9 @@ public:
     float volume = 1;
 
     void Play();
+    // Plays `oneShot` once over what the source plays, at its volume times
+    // `volumeScale`; the source's clip stays, and its next Play does not cut it off.
+    void PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale = 1);
     // A one-off sound at a place in the world, owned by no source.
     static void PlayClipAtPoint(Engine& engine, std::shared_ptr<const AudioClip> clip, Vec3 position, float volume = 1);
 

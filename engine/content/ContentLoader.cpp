@@ -42,6 +42,27 @@ struct PendingAsset {
 const std::vector<std::string_view> kObjectKeys = {
     "name", "layer", "active", "position", "rotation", "scale", "survivesSceneLoads", "components", "children"};
 
+// The parser's text, "[json.exception.parse_error.101] parse error at line 3, column 5: ...",
+// without the bracketed id that means nothing to an author.
+std::string WithoutExceptionId(std::string_view message) {
+    const std::size_t end = message.starts_with('[') ? message.find("] ") : std::string_view::npos;
+    return std::string(end == std::string_view::npos ? message : message.substr(end + 2));
+}
+
+// "line 3, column 11: <what the parser expected>". The parser's own line and column
+// go wrong when the failing token ends a line, so they are counted here from the
+// offset of the failing character.
+std::string SyntaxErrorText(std::string_view text, const json::parse_error& failure) {
+    const std::size_t at = std::min<std::size_t>(failure.byte > 0 ? failure.byte - 1 : 0, text.size());
+    const std::string_view before = text.substr(0, at);
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+    const std::string_view message = failure.what();
+    const std::size_t detail = message.find(": ", message.find("column"));
+    return "line " + std::to_string(line) + ", column " + std::to_string(at - lineStart + 1) +
+           (detail == std::string_view::npos ? std::string() : std::string(message.substr(detail)));
+}
+
 class Loader final : public ReferenceResolver {
 public:
     Loader(Engine& engine, fs::path directory) : engine_(engine), directory_(std::move(directory)) {}
@@ -82,6 +103,9 @@ public:
     std::shared_ptr<TrackedObject> FindAsset(std::string_view name) const override {
         return engine_.Resources().FindAsset(name);
     }
+    bool IsInUnreadableFile(std::string_view name) const override {
+        return std::find(unreadableNames_.begin(), unreadableNames_.end(), name) != unreadableNames_.end();
+    }
 
 private:
     void Error(const std::string& file, const std::string& pointer, std::string message) {
@@ -94,12 +118,16 @@ private:
             Error(file, "", "expected a readable file");
             return std::nullopt;
         }
+        std::stringstream text;
+        text << in.rdbuf();
         try {
-            return json::parse(in);
-        } catch (const json::exception& failure) {  // syntax errors, and numbers beyond a double
-            Error(file, "", std::string("expected valid JSON: ") + failure.what());
-            return std::nullopt;
+            return json::parse(text.str());
+        } catch (const json::parse_error& failure) {
+            Error(file, "", "expected valid JSON: " + SyntaxErrorText(text.str(), failure));
+        } catch (const json::exception& failure) {  // numbers beyond a double
+            Error(file, "", "expected valid JSON: " + WithoutExceptionId(failure.what()));
         }
+        return std::nullopt;
     }
 
     // Sorted by path so that loading never depends on directory order.
@@ -114,7 +142,11 @@ private:
         std::sort(paths.begin(), paths.end());
         for (const fs::path& path : paths) {
             const std::string file = fs::relative(path, directory_).generic_string();
-            if (auto parsed = Parse(path, file)) documents.push_back({file, std::move(*parsed), {}});
+            if (auto parsed = Parse(path, file)) {
+                documents.push_back({file, std::move(*parsed), {}});
+            } else {
+                unreadableNames_.push_back(path.stem().string());
+            }
         }
         return documents;
     }
@@ -215,7 +247,7 @@ private:
 
     void CheckFirstScene() {
         const std::string& name = engine_.Settings().firstScene;
-        if (!name.empty() && !engine_.Resources().FindScene(name))
+        if (!name.empty() && !engine_.Resources().FindScene(name) && !IsInUnreadableFile(name))
             Error("project.json", "/firstScene", "expected the name of a scene, no scene '" + name + "'");
     }
 
@@ -434,6 +466,7 @@ private:
     Engine& engine_;
     fs::path directory_;
     std::vector<ContentError> errors_;
+    std::vector<std::string> unreadableNames_;  // by file name, what unreadable files would define
     std::deque<std::vector<Document>> documents_;  // stable: objects point at their documents
     std::vector<PendingObject> objects_;
     std::vector<PendingAsset> assets_;

@@ -67,6 +67,19 @@ void ReadInt(const nlohmann::json& json, int& out, ReadContext& context, const s
     out = json.get<int>();
 }
 
+void FieldCodec<Vec2Int>::Read(const nlohmann::json& json, Vec2Int& out, ReadContext& context,
+                               const std::string& pointer) {
+    constexpr const char* kExpected = "a pair of integers [x, y]";
+    const bool pair = (json.is_array() && json.size() == 2) ||
+                      (json.is_object() && json.size() == 2 && json.contains("x") && json.contains("y"));
+    if (!pair) return context.Error(pointer, std::string("expected ") + kExpected + ", found " + json.dump());
+    const bool isArray = json.is_array();
+    const nlohmann::json& x = isArray ? json[0] : json["x"];
+    const nlohmann::json& y = isArray ? json[1] : json["y"];
+    ReadInt(x, out.x, context, isArray ? JsonPointerChild(pointer, std::size_t{0}) : JsonPointerChild(pointer, "x"));
+    ReadInt(y, out.y, context, isArray ? JsonPointerChild(pointer, std::size_t{1}) : JsonPointerChild(pointer, "y"));
+}
+
 void ReadInt64(const nlohmann::json& json, std::int64_t& out, ReadContext& context, const std::string& pointer) {
     constexpr auto kHighest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
     if (!json.is_number_integer())
@@ -194,7 +207,7 @@ GameObject* ReadObjectReference(const nlohmann::json& json, ReadContext& context
     const std::string name = value.get<std::string>();
     GameObject* object =
         key == "path" ? context.References().FindByPath(name) : context.References().FindTemplate(name);
-    if (!object) {
+    if (!object && !(key == "template" && context.References().IsInUnreadableFile(name))) {
         context.Error(JsonPointerChild(pointer, key),
                       key == "path" ? "expected the path of an object in this document, no object at '" + name + "'"
                                     : "expected the name of a template, no template '" + name + "'");
@@ -209,7 +222,8 @@ std::shared_ptr<TrackedObject> ReadAssetReference(const nlohmann::json& json, Re
         return nullptr;
     }
     auto asset = context.References().FindAsset(json.get<std::string>());
-    if (!asset) context.Error(pointer, "expected the name of an asset, no asset '" + json.get<std::string>() + "'");
+    if (!asset && !context.References().IsInUnreadableFile(json.get<std::string>()))
+        context.Error(pointer, "expected the name of an asset, no asset '" + json.get<std::string>() + "'");
     return asset;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec2.h"
+#include "engine/math/Vec2Int.h"
 #include "engine/math/Vec3.h"
 #include "engine/reflect/CopyContext.h"
 #include "engine/reflect/ReadContext.h"
@@ -151,6 +152,16 @@ struct FieldCodec<Vec2> {
     }
     static void Copy(const Vec2& source, Vec2& destination, CopyContext&) { destination = source; }
     static nlohmann::ordered_json Write(const Vec2& value, const TypeRegistry&) { return nlohmann::ordered_json::array({value.x, value.y}); }
+};
+
+// Written as [x, y] or {"x": x, "y": y}, both integers.
+template <>
+struct FieldCodec<Vec2Int> {
+    static void Read(const nlohmann::json& json, Vec2Int& out, ReadContext& context, const std::string& pointer);
+    static void Copy(const Vec2Int& source, Vec2Int& destination, CopyContext&) { destination = source; }
+    static nlohmann::ordered_json Write(const Vec2Int& value, const TypeRegistry&) {
+        return nlohmann::ordered_json::array({value.x, value.y});
+    }
 };
 
 template <>

@@ -21,6 +21,9 @@ public:
     virtual GameObject* FindByPath(std::string_view path) const = 0;
     virtual GameObject* FindTemplate(std::string_view name) const = 0;
     virtual std::shared_ptr<TrackedObject> FindAsset(std::string_view name) const = 0;
+    // True for a template or asset that a file of that name would have defined had
+    // it been readable: that file's error already stands for references to it.
+    virtual bool IsInUnreadableFile(std::string_view /*name*/) const { return false; }
 };
 
 // Everything a field reader needs: the registry, the references and where to put errors.

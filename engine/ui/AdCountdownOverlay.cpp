@@ -4,6 +4,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/math/MathUtil.h"
+#include "engine/ui/NumberText.h"
 
 #include <utility>
 
@@ -44,7 +45,7 @@ void AdCountdownOverlay::AppendDrawItems(std::vector<UiDrawItem>& out) const {
     const float labelHalfHeight = kLabelHeight * screenSize_.y / 2;
     const ScreenRect labelRect{{0, screenSize_.y / 2 - labelHalfHeight},
                                {screenSize_.x, screenSize_.y / 2 + labelHalfHeight}};
-    out.push_back(Label(labelRect, "Reward in " + std::to_string(secondsLeft)));
+    out.push_back(Label(labelRect, "Reward in " + NumberText(secondsLeft)));
     if (!countdown_.skippable) return;
     UiDrawItem button;
     button.rect = SkipButtonRect();

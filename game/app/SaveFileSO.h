@@ -104,6 +104,12 @@ protected:
         return std::nullopt;
     }
 
+    template <class Parse>
+    static bool HoldsRecord(const engine::Engine& engine, const std::string& fullPath, Parse parse) {
+        std::string problem;
+        return ReadRecordFile(engine, fullPath, parse, problem).has_value();
+    }
+
     // Moves an unreadable file out of the way of the next Save, so nothing a player earned is
     // destroyed without a trace.
     static void KeepUnreadableFile(engine::Engine& engine, const std::string& fullPath) {

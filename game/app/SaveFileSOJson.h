@@ -38,8 +38,7 @@ protected:
     }
 
     bool CheckValidSaveImplementation(engine::Engine& engine, const std::string& fullPath) const override {
-        std::string problem;
-        return SaveFileSO<T>::ReadRecordFile(engine, fullPath, &ParseText, problem).has_value();
+        return SaveFileSO<T>::HoldsRecord(engine, fullPath, &ParseText);
     }
 
 private:

@@ -49,6 +49,26 @@ TEST_F(AudioSourceTest, ClipAtAPointHasItsPlaceAndNoSource) {
     EXPECT_FALSE(event.source);
 }
 
+TEST_F(AudioSourceTest, AOneShotOverlapsWhatTheSourcePlaysAndKeepsItsClip) {
+    queue.SetOutputAttached(true);
+    const auto chime = std::make_shared<AudioClip>();
+    source.Play();
+    source.PlayOneShot(chime, 0.5f);
+    source.Play();
+
+    const auto events = queue.Drain();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[1].clip, chime);
+    EXPECT_EQ(events[1].volume, 0.25f);
+    EXPECT_FALSE(events[1].source) << "a request from the source would replace what it plays";
+    EXPECT_EQ(source.clip, clip);
+    EXPECT_EQ(events[2].clip, clip);
+
+    source.SetEnabled(false);
+    source.PlayOneShot(chime);
+    EXPECT_TRUE(queue.Pending().empty());
+}
+
 TEST_F(AudioSourceTest, NothingIsKeptWithoutAnOutputNorForASilentSource) {
     source.Play();
     EXPECT_TRUE(queue.Pending().empty()) << "headless runs drop sounds";

@@ -29,6 +29,7 @@ TEST_F(ContentLoaderTest, ReadsSettingsTemplatesAssetsAndScenes) {
     EXPECT_EQ(engine.Resources().AssetCount(), 1u);
     EXPECT_EQ(engine.Resources().SceneCount(), 2u);
     EXPECT_FLOAT_EQ(engine.Resources().FindAsset<Tuning>("FastTuning")->speed, 2.5f);
+    EXPECT_EQ(engine.Resources().FindAsset<Tuning>("FastTuning")->countRange, (Vec2Int{2, 5}));
 
     const GameObject& turret = *engine.Resources().FindTemplate("Turret");
     EXPECT_TRUE(turret.IsPrototype());

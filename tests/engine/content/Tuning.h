@@ -9,9 +9,10 @@ namespace engine::test {
 class Tuning : public Asset {
 public:
     float speed = 1;
+    Vec2Int countRange;
 
     static void Reflect(TypeBuilder<Tuning>& type) {
-        type.Name("Tuning").Base<Asset>().Catalogue("Test/Tuning").Field("speed", &Tuning::speed);
+        type.Name("Tuning").Base<Asset>().Catalogue("Test/Tuning").Field("speed", &Tuning::speed).Field("countRange", &Tuning::countRange);
     }
 };
 

@@ -146,5 +146,51 @@ INSTANTIATE_TEST_SUITE_P(Time, TimingTest,
                          }),
                          [](const auto& info) { return info.param.name; });
 
+// Sets a new time scale in its first fixed step, as a trigger contact that pauses the run does.
+class ScaleSetter : public StepCounter {
+public:
+    double newScale = 0;
+    void OnFixedUpdate() override {
+        StepCounter::OnFixedUpdate();
+        if (fixedSteps == 1) GetEngine().GetTime().SetTimeScale(newScale);
+    }
+    static void Reflect(TypeBuilder<ScaleSetter>& type) { type.Name("ScaleSetter").Base<StepCounter>(); }
+};
+
+struct ScaleChange {
+    std::string name;
+    double newScale;
+    int fixedStepsThatFrame;
+    int fixedStepsNextFrame;  // of a frame of 0.04 s at the new scale
+};
+
+void PrintTo(const ScaleChange& change, std::ostream* out) { *out << change.name; }
+
+class ScaleChangeInFixedStepTest : public EngineTest, public ::testing::WithParamInterface<ScaleChange> {};
+
+// A frame of 0.08 s owes four fixed steps; the first changes the scale.
+TEST_P(ScaleChangeInFixedStepTest, TheRestOfTheFramesFixedStepsRunAtTheNewScale) {
+    engine.Types().Register<ScaleSetter>();
+    auto& setter = engine.CreateObject("Setter").AddComponent<ScaleSetter>();
+    setter.newScale = GetParam().newScale;
+
+    engine.Tick(0.08);
+    EXPECT_EQ(setter.fixedSteps, GetParam().fixedStepsThatFrame);
+    EXPECT_EQ(setter.updates, 1) << "the frame itself goes on";
+
+    engine.Tick(0.04);
+    EXPECT_EQ(setter.fixedSteps, GetParam().fixedStepsThatFrame + GetParam().fixedStepsNextFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Time, ScaleChangeInFixedStepTest,
+                         ::testing::ValuesIn(std::vector<ScaleChange>{
+                             // Nothing owed from before the pause is paid later, either.
+                             {"PauseRunsNoMoreFixedSteps", 0, 1, 0},
+                             // Three steps owed at scale 1 are one and a half at 0.5; the half is kept for later.
+                             {"HalfSpeedHalvesWhatIsOwed", 0.5, 2, 1},
+                             {"SameScaleChangesNothing", 1, 4, 2},
+                         }),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace engine::test

@@ -132,5 +132,22 @@ TEST_F(RecordJsonTest, BrokenJsonIsOneErrorNamingTheDocument) {
     EXPECT_EQ(errors.front().rfind("save.json: /: expected a JSON document", 0), 0u) << errors.front();
 }
 
+struct Range {
+    Vec2Int upgrades{1, 3};
+    static void Reflect(TypeBuilder<Range>& type) { type.Name("Range").Field("upgrades", &Range::upgrades); }
+};
+
+TEST(RecordJsonPairTest, APairOfIntsIsWrittenAsTwoNumbersAndReadBack) {
+    TypeRegistry types;
+    types.Register<Range>();
+    const Range written{{2, -5}};
+    const std::string text = RecordJson::ToText(types, written, JsonLayout::Compact);
+    EXPECT_EQ(text, R"({"upgrades":[2,-5]})");
+
+    Range read;
+    EXPECT_TRUE(RecordJson::FromText(types, text, read, "range.json").empty());
+    EXPECT_EQ(read.upgrades, (Vec2Int{2, -5}));
+}
+
 }  // namespace
 }  // namespace engine
