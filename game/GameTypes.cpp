@@ -43,9 +43,17 @@
 #include "game/player/PlayerBulletSpawner.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/AfterBossOptionTrigger.h"
+#include "game/ui/CardBookDetail.h"
+#include "game/ui/CardBookItem.h"
+#include "game/ui/CardBookPages.h"
 #include "game/ui/EnemyUpgradeViewPanel.h"
 #include "game/ui/GameGui.h"
+#include "game/ui/GameOverPanel.h"
+#include "game/ui/GameWinPanel.h"
+#include "game/ui/MenuUI.h"
+#include "game/ui/PlayerStatsUI.h"
 #include "game/ui/PlayerUpgradeSelectPanel.h"
+#include "game/ui/ShipSelectUI.h"
 #include "game/ui/WorldModifierSelectionUI.h"
 #include "game/units/AutoDestroyTimer.h"
 #include "game/units/AutoDestroyWhenOffScreen.h"
@@ -126,7 +134,6 @@ void RegisterRunCoreTypes(engine::TypeRegistry& types) {
     types.Register<LoadingArea>();
     types.Register<PlayerAirplane>();
     types.Register<GameInstance>();
-    types.Register<GameGui>();
     types.Register<GetGameApp>();
 }
 
@@ -164,6 +171,18 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<PlayerBulletSpawner>();
     types.Register<PlayerAirplane>();
     types.Register<PlayerController>();
+}
+
+void RegisterInterfaceTypes(engine::TypeRegistry& types) {
+    types.Register<GameOverPanel>();
+    types.Register<GameWinPanel>();
+    types.Register<GameGui>();
+    types.Register<PlayerStatsUI>();
+    types.Register<MenuUI>();
+    types.Register<ShipSelectUI>();
+    types.Register<CardBookDetail>();
+    types.Register<CardBookItem>();
+    types.Register<CardBookPages>();
 }
 
 void RegisterUpgradeTypes(engine::TypeRegistry& types) {
@@ -227,6 +246,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterUpgradeTypes(types);
     RegisterChoiceTypes(types);
     RegisterAppTypes(types);
+    RegisterInterfaceTypes(types);
 }
 
 }  // namespace game

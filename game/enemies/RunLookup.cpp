@@ -7,10 +7,9 @@
 
 namespace game {
 
-PlayerStats* RunPlayerStats() {
+PlayerAirplane* RunShip() {
     const GameApp* app = GameApp::instance.Get();
-    PlayerAirplane* ship = app ? app->PlayerShip() : nullptr;
-    return ship ? &ship->PlayerStats() : nullptr;
+    return app ? app->PlayerShip() : nullptr;
 }
 
 GameWorld* RunWorld() {
@@ -21,6 +20,11 @@ GameWorld* RunWorld() {
 GameSettings* RunSettings() {
     const GameApp* app = GameApp::instance.Get();
     return app ? app->settings.Get() : nullptr;
+}
+
+PlayerStats* RunPlayerStats() {
+    PlayerAirplane* ship = RunShip();
+    return ship ? &ship->PlayerStats() : nullptr;
 }
 
 GameWorldNumerics* RunWorldNumerics() {

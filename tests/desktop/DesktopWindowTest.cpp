@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/render/BuildRenderList.h"
+#include "engine/ui/UiRect.h"
 #include "game/core/GameApp.h"
 #include "game/enemies/SimpleEnemy.h"
 #include "game/player/PlayerAirplane.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -50,8 +52,16 @@ protected:
 
     static void PushMouseButton(Uint32 type, Vec2 at) {
         SDL_Event event{};
-        event.button = {type, 0, 0, 0, SDL_BUTTON_LEFT, static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN), 1, 0,
-                        static_cast<Sint32>(at.x), static_cast<Sint32>(at.y)};
+        event.button = {type,
+                        0,
+                        0,
+                        0,
+                        SDL_BUTTON_LEFT,
+                        static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN),
+                        1,
+                        0,
+                        static_cast<Sint32>(at.x),
+                        static_cast<Sint32>(at.y)};
         Push(event);
     }
     static void PushMouseMotion(Vec2 to, Vec2 by) {
@@ -88,6 +98,21 @@ protected:
         RunFrames(1);
     }
 
+    // The first scene opens the menu; a click on its start button opens the run.
+    void StartARunFromTheMenu() {
+        engine::Scene& scene = app.GetEngine().GetScene();
+        for (int frame = 0; frame < 10 && scene.GetName() != "MenuScene"; ++frame) RunFrames(1);
+        ASSERT_EQ(app.GetEngine().GetScene().GetName(), "MenuScene");
+        RunFrames(1);
+        const engine::GameObject* start = app.GetEngine().GetScene().FindByPath("Menu/StartButton");
+        ASSERT_NE(start, nullptr);
+        const Vec2 at = app.DrawingBox().ToWindow(start->GetComponent<engine::UiRect>()->GetScreenRect().Centre());
+        PushMouseButton(SDL_MOUSEBUTTONDOWN, at);
+        PushMouseButton(SDL_MOUSEBUTTONUP, at);
+        RunFrames(2);
+        ASSERT_EQ(app.GetEngine().GetScene().GetName(), "GameScene");
+    }
+
     game::PlayerAirplane& Ship() { return *game::GameApp::instance->PlayerShip(); }
 
     // Where a world point shows in the window.
@@ -100,6 +125,20 @@ protected:
         const auto* row = static_cast<const Uint8*>(picture.pixels) + y * picture.pitch;
         const Uint8* pixel = row + x * 4;  // RGBA32 keeps its bytes in that order
         return {pixel[0], pixel[1], pixel[2]};
+    }
+
+    // Pixels between two window corners that pass the test.
+    static int CountIn(const SDL_Surface& picture, Vec2 topLeft, Vec2 bottomRight,
+                       const std::function<bool(Rgb)>& test) {
+        int count = 0;
+        for (int y = std::max(0, static_cast<int>(topLeft.y)); y < std::min(picture.h, static_cast<int>(bottomRight.y));
+             ++y) {
+            for (int x = std::max(0, static_cast<int>(topLeft.x));
+                 x < std::min(picture.w, static_cast<int>(bottomRight.x)); ++x) {
+                if (test(PixelAt(picture, x, y))) ++count;
+            }
+        }
+        return count;
     }
 
     // Pixels within `radius` of a window point that pass the test.
@@ -115,7 +154,9 @@ protected:
 
     static bool IsWhite(Rgb c) { return c.r > 225 && c.g > 225 && c.b > 225; }
     static bool IsBlack(Rgb c) { return c.r < 30 && c.g < 30 && c.b < 30; }
-    static bool IsMidGrey(Rgb c) { return std::abs(c.r - 128) < 24 && std::abs(c.g - 128) < 24 && std::abs(c.b - 128) < 24; }
+    static bool IsMidGrey(Rgb c) {
+        return std::abs(c.r - 128) < 24 && std::abs(c.g - 128) < 24 && std::abs(c.b - 128) < 24;
+    }
 
     // How many units of a kind are on screen, and how many of those show more than
     // `minimumPixels` of their colour within `radius` of their place.
@@ -140,6 +181,7 @@ protected:
 };
 
 TEST_F(DesktopWindowTest, ADragMovesTheShipAndSpaceSwitchesItsColourAndEverythingIsDrawn) {
+    StartARunFromTheMenu();
     RunFrames(60);
     ASSERT_EQ(Ship().HitType(), game::EHitType::White);
     const float startX = Ship().GetTransform().Position().x;
@@ -176,11 +218,12 @@ TEST_F(DesktopWindowTest, ADragMovesTheShipAndSpaceSwitchesItsColourAndEverythin
         engine::BuildRenderList(app.GetEngine().GetScene(), *engine::Camera::Main(app.GetEngine().GetScene()));
     for (const engine::UiDrawItem& item : list.interface) {
         if (item.kind != engine::UiDrawKind::Text || item.text.empty()) continue;
-        const Vec2 centre = app.DrawingBox().ToWindow(item.rect.Centre());
-        const int halfHeight = static_cast<int>(item.rect.Size().y * app.DrawingBox().scale / 2);
+        // Anywhere in its rect: a text aligned to one side does not cover the middle.
+        const Vec2 topLeft = app.DrawingBox().ToWindow({item.rect.min.x, item.rect.max.y});
+        const Vec2 bottomRight = app.DrawingBox().ToWindow({item.rect.max.x, item.rect.min.y});
         const Rgb colour{static_cast<int>(item.color.r * 255), static_cast<int>(item.color.g * 255),
                          static_cast<int>(item.color.b * 255)};
-        const int glyphPixels = CountAround(*picture, centre, halfHeight, [colour](Rgb c) {
+        const int glyphPixels = CountIn(*picture, topLeft, bottomRight, [colour](Rgb c) {
             return std::abs(c.r - colour.r) < 40 && std::abs(c.g - colour.g) < 40 && std::abs(c.b - colour.b) < 40;
         });
         EXPECT_GT(glyphPixels, 10) << "the text '" << item.text << "' is drawn";

@@ -38,6 +38,16 @@ Routine FailsOnItsSecondStep() {
     throw std::runtime_error("boom");
 }
 
+// Its condition holds off the first time it is tested, inside the start, and fails when
+// the frame tests it again.
+Routine WaitsOnAConditionThatFails() {
+    int tests = 0;
+    co_await WaitUntil{[&tests]() -> bool {
+        if (++tests > 1) throw std::runtime_error("boom");
+        return false;
+    }};
+}
+
 ScriptMachine& MachineThatExplodes(ContentTest& t, Thrower& thrower) {
     RegisterScriptTypes(t.engine.Types());
     const auto directory = t.WriteContent("failing_graph", {{"project.json", "{}"}, {"assets/G.json", R"({
@@ -65,6 +75,11 @@ void PrintTo(const Boundary& boundary, std::ostream* out) { *out << boundary.nam
 const std::vector<Boundary> kBoundaries = {
     {"Routine",
      [](ContentTest& t, Recorder&, Thrower& thrower) { t.engine.Routines().Start(FailsOnItsSecondStep(), &thrower); },
+     "The timed routine of Thrower on 'O' failed: boom"},
+    {"RoutineCondition",
+     [](ContentTest& t, Recorder&, Thrower& thrower) {
+         t.engine.Routines().Start(WaitsOnAConditionThatFails(), &thrower);
+     },
      "The timed routine of Thrower on 'O' failed: boom"},
     {"Task", [](ContentTest& t, Recorder&, Thrower&) { t.engine.StartTask(FailsOnItsSecondStep()); },
      "A task failed: boom"},

@@ -8,18 +8,6 @@
 
 namespace engine::testing {
 
-inline std::string StateName(ShowCompletionState state) {
-    switch (state) {
-        case ShowCompletionState::Skipped:
-            return "Skipped";
-        case ShowCompletionState::Completed:
-            return "Completed";
-        case ShowCompletionState::Unknown:
-            return "Unknown";
-    }
-    return "?";
-}
-
 // Writes every call it gets as one line, so a test compares the whole story at once.
 class RecordingAdsListener : public IAdsInitializationListener, public IAdsShowListener {
 public:
@@ -35,7 +23,7 @@ public:
     void OnShowStart(const std::string& placementId) override { calls.push_back("start " + placementId); }
     void OnShowClick(const std::string& placementId) override { calls.push_back("click " + placementId); }
     void OnShowComplete(const std::string& placementId, ShowCompletionState state) override {
-        calls.push_back("complete " + placementId + " " + StateName(state));
+        calls.push_back("complete " + placementId + " " + std::string(StateName(state)));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "engine/platform/UtcTicks.h"
 #include "game/app/GameInstance.h"
 #include "game/core/GameApp.h"
+#include "game/ui/MenuUI.h"
 #include "tests/game/GameTestEngine.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,11 @@ protected:
         for (int frame = 0; frame < 50 && game->engine.GetScene().GetName() != name; ++frame) game->RunFrames(1);
         return game->engine.GetScene().GetName() == name;
     }
+    // What the menu's start button does.
+    void StartFromTheMenu() {
+        game->RunFrames(1);
+        game->Find<MenuUI>("Menu")->StartGame();
+    }
     std::filesystem::path SavePath() const { return game->data.PersistentData() / "player-save.json"; }
     int GameInstanceObjects() {
         int count = 0;
@@ -44,6 +50,7 @@ TEST_F(ShippedApplicationTest, TheFirstSceneSetsUpTheGameInstanceAndOpensTheMenu
     ASSERT_NE(instance, nullptr);
     EXPECT_EQ(instance->PlayerRecord().rewardAdsLeft, 1) << "a fresh installation gets today's revive";
     EXPECT_TRUE(RunUntilScene("MenuScene"));
+    StartFromTheMenu();
     EXPECT_TRUE(RunUntilScene("GameScene"));
     EXPECT_EQ(GameInstance::Instance(game->engine), instance);
     EXPECT_NE(GameApp::instance.Get(), nullptr);
@@ -53,6 +60,8 @@ TEST_F(ShippedApplicationTest, TheFirstSceneSetsUpTheGameInstanceAndOpensTheMenu
 
 TEST_F(ShippedApplicationTest, RestartingTheRunKeepsOneGameInstance) {
     game->OpenScene(game->engine.Settings().firstScene);
+    ASSERT_TRUE(RunUntilScene("MenuScene"));
+    StartFromTheMenu();
     ASSERT_TRUE(RunUntilScene("GameScene"));
     for (int restart = 0; restart < 3; ++restart) {
         game->engine.LoadScene("GameScene");

@@ -81,7 +81,8 @@ TEST_F(ShippedBossesTest, RoundsMeetTheRingAndTheSwarmBossInTurnAndEachFightStop
 
         Beat(*boss);
         EXPECT_FALSE(boss->IsActiveSelf());
-        EXPECT_TRUE(World().IsMovingRoot());
+        // The last boss wins the run, and the display holds the world for the win panel.
+        EXPECT_EQ(World().IsMovingRoot(), met.size() < 3);
         EXPECT_EQ(Stats().DestroyedBosses(), static_cast<int>(met.size()));
         if (met.size() == 3) break;  // the third boss wins the run
         game.RunFrames(30, kDisplayFrame);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Toggle;
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
+namespace game {
+
+// The menu's choice of ship for the next run: toggle i stands for ship i of the
+// game instance. The second ship stays locked until a run has been won.
+class ShipSelectUI final : public engine::Behaviour {
+public:
+    std::vector<engine::Ref<engine::Toggle>> toggles;
+    engine::Ref<engine::GameObject> unlockShipHint;  // shown when the locked ship is picked
+
+    void OnStart() override;
+
+    static void Reflect(engine::TypeBuilder<ShipSelectUI>& type);
+
+private:
+    static constexpr std::size_t kLockedShipIndex = 1;
+
+    void ShowChosenShip() const;
+    void OnToggleChanged(std::size_t index, bool isOn);
+    bool HasWonARun() const;
+};
+
+}  // namespace game
