@@ -46,5 +46,17 @@ run_target() {
     -print_final_stats=1 -artifact_prefix="$findings/$target-" "$@"
 }
 
+# Save seeds: records a player could have, in both layouts, and the tests' save fixtures.
+seed_save_corpus() {
+  local corpus="$1"
+  mkdir -p "$corpus"
+  printf '{\n  "maxScore": 1200,\n  "metaCurrency": 5,\n  "rewardAdsLeft": 1,\n  "lastRewardsRefreshTick": 639336293291234567,\n  "finishedCount": 3\n}' >"$corpus/seed-pretty"
+  printf '{"maxScore":0,"metaCurrency":0,"rewardAdsLeft":3,"lastRewardsRefreshTick":9007199254740993,"finishedCount":0}' >"$corpus/seed-compact"
+  printf '{"maxScore": 7}' >"$corpus/seed-partial"
+}
+
 seed_content_corpus "$fuzz_dir/corpus/content"
+seed_save_corpus "$fuzz_dir/corpus/save"
+mkdir -p "$root/fuzz/regressions/save"
 run_target content_file_fuzzer "$fuzz_dir/corpus/content" "$root/fuzz/regressions/content" "$@"
+run_target save_file_fuzzer "$fuzz_dir/corpus/save" "$root/fuzz/regressions/save" "$@"

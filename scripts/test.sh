@@ -33,6 +33,9 @@ for preset in release asan; do
   run_stage "test $preset" ctest --preset "$preset" --parallel "$jobs" --no-tests=error --timeout 300
 done
 
+# The content and save loaders meet outside input; a short fuzz run guards them on every change.
+run_stage "fuzz" scripts/fuzz.sh 30
+
 run_stage "browser" scripts/test-web.sh
 
 echo "test.sh: all stages passed"

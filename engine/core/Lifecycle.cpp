@@ -91,7 +91,7 @@ void Lifecycle::CreateAndEnable(Component& component) {
         if (steps & kUpdateStep) updates_.push_back(&component);
         if (steps & kFixedUpdateStep) fixedUpdates_.push_back(&component);
         if (steps & kLateUpdateStep) lateUpdates_.push_back(&component);
-        component.OnCreate();
+        RunGuarded(component, &Component::OnCreate, "OnCreate");
     }
     if (component.enabledState_ || !component.IsEnabled() || !component.GetGameObject().IsActiveInHierarchy()) return;
     component.enabledState_ = true;
@@ -99,13 +99,13 @@ void Lifecycle::CreateAndEnable(Component& component) {
         component.pendingStart_ = true;
         pendingStarts_.push_back(&component);
     }
-    component.OnEnable();
+    RunGuarded(component, &Component::OnEnable, "OnEnable");
 }
 
 void Lifecycle::Disable(Component& component) {
     if (!component.enabledState_) return;
     component.enabledState_ = false;
-    component.OnDisable();
+    RunGuarded(component, &Component::OnDisable, "OnDisable");
 }
 
 void Lifecycle::RunStarts() {
@@ -119,21 +119,23 @@ void Lifecycle::RunStarts() {
         }
         component->started_ = true;
         component->pendingStart_ = false;
-        Guarded(
-            engine_.GetLog(), [&] { component->OnStart(); }, [&] { return "OnStart of " + Describe(*component); });
+        RunGuarded(*component, &Component::OnStart, "OnStart");
     }
 }
 
-// A step that fails is reported and the pass goes on with the next component.
+// A step that fails is reported, and what called it goes on: the rest of a pass, of an
+// activation or of a destruction. The component's state was updated before the call.
+void Lifecycle::RunGuarded(Component& component, void (Component::*step)(), const char* stepName) {
+    Guarded(
+        engine_.GetLog(), [&] { (component.*step)(); }, [&] { return std::string(stepName) + " of " + Describe(component); });
+}
+
 void Lifecycle::RunStep(std::vector<Component*>& list, void (Component::*step)(), const char* stepName) {
     // Components created during this pass have not started and wait for the next one.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = list[i];
-        if (!component->started_ || !component->enabledState_) continue;
-        Guarded(
-            engine_.GetLog(), [&] { (component->*step)(); },
-            [&] { return std::string(stepName) + " of " + Describe(*component); });
+        if (component->started_ && component->enabledState_) RunGuarded(*component, step, stepName);
     }
 }
 
@@ -212,7 +214,7 @@ void Lifecycle::FinishComponent(Component& component) {
     engine_.Routines().StopAllOf(component);
     component.finished_ = true;
     ownersOfFinishedComponents_.push_back(&component.GetGameObject());
-    if (component.created_) component.OnDestroy();
+    if (component.created_) RunGuarded(component, &Component::OnDestroy, "OnDestroy");
 }
 
 // Drops every mention of finished components while their memory is still valid.

@@ -43,6 +43,7 @@ private:
     void FinishComponent(Component& component);
     void ForgetFinished();
     void RunStep(std::vector<Component*>& list, void (Component::*step)(), const char* stepName);
+    void RunGuarded(Component& component, void (Component::*step)(), const char* stepName);
 
     Engine& engine_;
     std::vector<Component*> pendingStarts_;

@@ -21,11 +21,15 @@ namespace {
 class Thrower : public Behaviour {
 public:
     bool failOnUpdate = false;
+    bool failOnDestroy = false;
     EventList onFire;
 
     void Explode() { throw std::runtime_error("boom"); }
     void OnUpdate() override {
         if (failOnUpdate) Explode();
+    }
+    void OnDestroy() override {
+        if (failOnDestroy) Explode();
     }
 
     static void Reflect(TypeBuilder<Thrower>& type) {
@@ -123,6 +127,25 @@ TEST_P(FailureTest, AFailureIsLoggedNamingWhereAndTheFrameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, FailureTest, ::testing::ValuesIn(kBoundaries),
                          [](const auto& info) { return info.param.name; });
+
+class LifecycleFailureTest : public ContentTest {};
+
+TEST_F(LifecycleFailureTest, AFailingDestroyStepLetsTheRestOfTheDestructionFinish) {
+    engine.Types().Register<Thrower>();
+    GameObject& failing = engine.CreateObject("O");
+    failing.AddComponent<Thrower>().failOnDestroy = true;
+    const Ref<GameObject> other(AddRecorder(engine.CreateObject("Other"), "other").GetGameObject());
+    engine.Destroy(failing);
+    engine.Destroy(*other);
+
+    const std::size_t start = Calls().size();
+    EXPECT_NO_THROW(engine.Tick(kFrame));
+
+    const auto frame = CallsFrom(start);
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), "OnDestroy of Thrower on 'O' failed: boom"), 1);
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), "other.Destroy"), 1);
+    EXPECT_FALSE(other);
+}
 
 }  // namespace
 }  // namespace engine::test

@@ -3,6 +3,7 @@
 #include "game/upgrades/ModifierApplyHelper.h"
 #include "game/upgrades/OptionalPrefabGenerator.h"
 #include "game/upgrades/RandomPrefabsContainer.h"
+#include "game/upgrades/UpgradeHealth.h"
 #include "game/upgrades/UpgradeObject.h"
 #include "tests/game/upgrades/ProbeModifier.h"
 #include "tests/game/upgrades/UpgradesFixture.h"
@@ -163,6 +164,18 @@ TEST(ModifierOutsideARunTest, EveryCardAndModifierIsSelectable) {
     card.upgrades = {Probe(false)};
     EXPECT_TRUE(card.CanSelect());
     EXPECT_TRUE(Probe(false)->CanSelect());
+}
+
+// A cap asked for with no run root comes from the tuning's defaults (maximum health 10).
+TEST(ModifierOutsideARunTest, CapsComeFromTheTuningDefaults) {
+    GameTestEngine game;
+    auto& ship = game.engine.CreateObject("Ship").AddComponent<PlayerAirplane>();
+    auto& world = game.engine.CreateObject("World").AddComponent<GameWorld>();
+    const UpgradeHealth health;
+    ship.MaxHealth = 9;
+    EXPECT_TRUE(health.IsApplicable(ship, world));
+    ship.MaxHealth = 10;
+    EXPECT_FALSE(health.IsApplicable(ship, world));
 }
 
 }  // namespace
