@@ -1,12 +1,14 @@
 // Building one frame's render list for a busy screen: bullets and enemies as
 // sprite renderers across a few sorting orders, a die effect or two, and a
 // heads-up display of labels, bars and buttons; plus hit-testing that display.
+// Built fresh each frame and, as a front end draws, into kept buffers.
 #include <benchmark/benchmark.h>
 
 #include "engine/camera/Camera.h"
 #include "engine/Engine.h"
 #include "engine/render/BuildRenderList.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderListBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -87,6 +89,19 @@ void BM_BuildRenderList(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_BuildRenderList)->Arg(500)->Arg(2000);
+
+// As a front end draws: one builder and one list kept across frames.
+void BM_BuildRenderListReused(benchmark::State& state) {
+    BusyScreen screen(static_cast<int>(state.range(0)));
+    RenderListBuilder builder;
+    RenderList list;
+    for (auto _ : state) {
+        builder.Build(screen.engine.GetScene(), *screen.camera, list);
+        benchmark::DoNotOptimize(list.world.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BuildRenderListReused)->Arg(500)->Arg(2000);
 
 void BM_HitTestHud(benchmark::State& state) {
     BusyScreen screen(0);

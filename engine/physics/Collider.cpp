@@ -1,11 +1,20 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/Engine.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
-Rigidbody* Collider::AttachedRigidbody() const { return GetGameObject().GetComponentInParent<Rigidbody>(); }
+// Asked for every contact report and every homing candidate, hence the cached cast.
+Rigidbody* Collider::AttachedRigidbody() const {
+    for (const Transform* node = &GetTransform(); node; node = node->Parent()) {
+        for (const auto& component : node->GetGameObject().Components()) {
+            if (auto* body = ComponentCast<Rigidbody>::From(*component)) return body;
+        }
+    }
+    return nullptr;
+}
 
 void Collider::OnEnable() { GetEngine().Physics().Register(*this); }
 

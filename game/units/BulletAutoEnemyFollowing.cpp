@@ -1,5 +1,6 @@
 #include "game/units/BulletAutoEnemyFollowing.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -8,6 +9,19 @@
 
 namespace game {
 
+namespace {
+
+// The first taker among the object's components, as a component lookup finds it;
+// asked for every nearer candidate of every homing bullet, hence the cached cast.
+const IDamageTaker* DamageTakerOf(const engine::GameObject& object) {
+    for (const auto& component : object.Components()) {
+        if (const auto* taker = engine::ComponentCast<IDamageTaker>::From(*component)) return taker;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void BulletAutoEnemyFollowing::OnCreate() {
     AutoTargetFollowingBase::OnCreate();
     bullet = GetComponent<BulletBase>();
@@ -15,8 +29,9 @@ void BulletAutoEnemyFollowing::OnCreate() {
 
 // Same-coloured and zero-damage takers are passed over even when they are nearer.
 bool BulletAutoEnemyFollowing::IsTargetOk(const engine::Collider& collider) const {
-    const auto* taker = collider.GetGameObject().GetComponent<IDamageTaker>();
-    if (!taker || !bullet) return false;
+    if (!bullet) return false;
+    const IDamageTaker* taker = DamageTakerOf(collider.GetGameObject());
+    if (!taker) return false;
     const bool damageable = taker->HitType() != bullet->HitType() && taker->UnitCamp() != bullet->UnitCamp() &&
                             !HasTag(taker->UnitTag(), UnitTag::TakeZeroDamage);
     return damageable && AutoTargetFollowingBase::IsTargetOk(collider);

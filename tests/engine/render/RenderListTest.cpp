@@ -1,4 +1,5 @@
 #include "engine/render/BuildRenderList.h"
+#include "engine/render/RenderListBuilder.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/content/ContentLoader.h"
@@ -161,6 +162,23 @@ TEST_F(RenderListTest, TheInterfaceFollowsTheWorldInCanvasOrder) {
     EXPECT_EQ(marks, (std::vector<int>{2, 3, 4}));
     EXPECT_EQ(list.background, (Color{0, 0, 1, 1}));
     EXPECT_EQ(list.view.screenSize, camera->ScreenSize());
+}
+
+// A kept list is rebuilt from nothing each frame: nothing of the last frame stays.
+TEST_F(RenderListTest, AKeptListHoldsOnlyTheCurrentFrame) {
+    NewRenderer("A", 1, 1);
+    SpriteRenderer& later = NewRenderer("B", 2, 0);
+    RenderListBuilder builder;
+    RenderList list;
+    builder.Build(engine.GetScene(), *camera, list);
+    ASSERT_EQ(list.world.size(), 2u);
+    later.SetEnabled(false);
+    NewRenderer("C", 3, 2);
+    builder.Build(engine.GetScene(), *camera, list);
+    std::vector<int> marks;
+    for (const RenderPrimitive& primitive : list.world) marks.push_back(RoundToInt(primitive.color.r * 10));
+    EXPECT_EQ(marks, (std::vector<int>{1, 3}));
+    EXPECT_EQ(marks, MarksDrawn());
 }
 
 TEST(SpriteContentTest, SpritesLoadFromContentAndUndrawableShapesAreReported) {
