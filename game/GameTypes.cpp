@@ -55,6 +55,7 @@
 #include "game/ui/PlayerUpgradeSelectPanel.h"
 #include "game/ui/ShipSelectUI.h"
 #include "game/ui/WorldModifierSelectionUI.h"
+#include "game/ui/WorldSelectionTrigger.h"
 #include "game/units/AutoDestroyTimer.h"
 #include "game/units/AutoDestroyWhenOffScreen.h"
 #include "game/units/BulletAutoEnemyFollowing.h"
@@ -219,6 +220,7 @@ void RegisterChoiceTypes(engine::TypeRegistry& types) {
     types.Register<PlayerUpgradeSelectPanel>();
     types.Register<EnemyUpgradeViewPanel::UIItemRefs>();
     types.Register<EnemyUpgradeViewPanel>();
+    types.Register<World::WorldSelectionTrigger>();
     types.Register<World::AfterBossOptionTrigger>();
 }
 

@@ -67,12 +67,16 @@ void DesktopApp::Run() {
         SaveScreenshot(options_.screenshot);
         return;
     }
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     for (;;) {
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double seconds = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        const double seconds = static_cast<double>(now - last) / ticksPerSecond;
         last = now;
         if (!RunFrame(seconds)) return;
+        // Where the display does not pace the frames, leave the processor some rest.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticksPerSecond;
+        if (spent < kShortestFrame) SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000));
     }
 }
 
@@ -117,7 +121,9 @@ void DesktopApp::Paint() {
         SDL_RenderClear(renderer_.get());
         return;
     }
-    painter_->Paint(engine::BuildRenderList(engine_.GetScene(), *camera), DrawingBox());
+    engine::RenderList list = engine::BuildRenderList(engine_.GetScene(), *camera);
+    input_->Focus().AppendDrawItems(engine_.GetScene(), list.interface);
+    painter_->Paint(list, DrawingBox());
 }
 
 SurfacePtr DesktopApp::Screenshot() {

@@ -20,6 +20,7 @@ namespace desktop {
 class DesktopApp {
 public:
     static constexpr double kFixedFrameTime = 1.0 / 60;
+    static constexpr double kShortestFrame = 1.0 / 240;
 
     // Throws std::runtime_error with a message for the player when the content
     // does not load or the window cannot be made.

@@ -30,9 +30,11 @@ class DesktopWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         // Drawn without a display and by the library's own rasteriser, the picture
-        // is the same on every run.
+        // is the same on every run. Without the framebuffer acceleration no graphics
+        // driver is loaded at all.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
@@ -175,6 +177,24 @@ protected:
         return {seen, drawn};
     }
 
+    // Each text of the interface shows pixels of its colour around the middle of its rect.
+    void ExpectEveryTextDrawn(const SDL_Surface& picture) {
+        const engine::RenderList list =
+            engine::BuildRenderList(app.GetEngine().GetScene(), *engine::Camera::Main(app.GetEngine().GetScene()));
+        for (const engine::UiDrawItem& item : list.interface) {
+            if (item.kind != engine::UiDrawKind::Text || item.text.empty()) continue;
+            // Anywhere in its rect: a text aligned to one side does not cover the middle.
+            const Vec2 topLeft = app.DrawingBox().ToWindow({item.rect.min.x, item.rect.max.y});
+            const Vec2 bottomRight = app.DrawingBox().ToWindow({item.rect.max.x, item.rect.min.y});
+            const Rgb colour{static_cast<int>(item.color.r * 255), static_cast<int>(item.color.g * 255),
+                             static_cast<int>(item.color.b * 255)};
+            const int glyphPixels = CountIn(picture, topLeft, bottomRight, [colour](Rgb c) {
+                return std::abs(c.r - colour.r) < 40 && std::abs(c.g - colour.g) < 40 && std::abs(c.b - colour.b) < 40;
+            });
+            EXPECT_GT(glyphPixels, 10) << "the text '" << item.text << "' is drawn";
+        }
+    }
+
     bool OnScreen(Vec2 point) const { return point.x >= 0 && point.y >= 0 && point.x < 540 && point.y < 960; }
 
     DesktopApp app{Options()};
@@ -214,20 +234,7 @@ TEST_F(DesktopWindowTest, ADragMovesTheShipAndSpaceSwitchesItsColourAndEverythin
     EXPECT_GT(bulletsSeen, 0);
     EXPECT_EQ(bulletsDrawn, bulletsSeen) << "every bullet on screen as a dot of its colour";
 
-    const engine::RenderList list =
-        engine::BuildRenderList(app.GetEngine().GetScene(), *engine::Camera::Main(app.GetEngine().GetScene()));
-    for (const engine::UiDrawItem& item : list.interface) {
-        if (item.kind != engine::UiDrawKind::Text || item.text.empty()) continue;
-        // Anywhere in its rect: a text aligned to one side does not cover the middle.
-        const Vec2 topLeft = app.DrawingBox().ToWindow({item.rect.min.x, item.rect.max.y});
-        const Vec2 bottomRight = app.DrawingBox().ToWindow({item.rect.max.x, item.rect.min.y});
-        const Rgb colour{static_cast<int>(item.color.r * 255), static_cast<int>(item.color.g * 255),
-                         static_cast<int>(item.color.b * 255)};
-        const int glyphPixels = CountIn(*picture, topLeft, bottomRight, [colour](Rgb c) {
-            return std::abs(c.r - colour.r) < 40 && std::abs(c.g - colour.g) < 40 && std::abs(c.b - colour.b) < 40;
-        });
-        EXPECT_GT(glyphPixels, 10) << "the text '" << item.text << "' is drawn";
-    }
+    ExpectEveryTextDrawn(*picture);
 }
 
 }  // namespace

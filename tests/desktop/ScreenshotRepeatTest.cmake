@@ -2,6 +2,7 @@
 # from the command line, and expects two identical, non-empty pictures.
 set(ENV{SDL_VIDEODRIVER} offscreen)
 set(ENV{SDL_RENDER_DRIVER} software)
+set(ENV{SDL_FRAMEBUFFER_ACCELERATION} 0)
 set(ENV{SDL_AUDIODRIVER} dummy)
 file(MAKE_DIRECTORY "${OUT}")
 foreach(run first second)

@@ -7,6 +7,7 @@
 #include "game/core/Section.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/player/PlayerStats.h"
+#include "game/ui/EnemyUpgradeViewPanel.h"
 #include "game/ui/GameGui.h"
 #include "game/ui/WorldModifierSelectionUI.h"
 #include "tests/game/GameTestEngine.h"
@@ -22,8 +23,8 @@ namespace {
 constexpr double kDisplayFrame = 1.0 / 60;
 constexpr int kTwoMinutes = 2 * 60 * 60;
 
-// A shipped run hurried along: a fast scroll, a ship that cannot die, the
-// after-boss choice taken at once and every boss beaten as soon as its fight
+// A shipped run hurried along: a fast scroll, a ship that cannot die, world
+// choices and the after-boss choice taken at once and every boss beaten as soon as its fight
 // begins, by killing the elements that end it.
 class ShippedBossesTest : public ::testing::Test {
 protected:
@@ -55,8 +56,11 @@ protected:
     }
     static void Kill(BossElement& element) { element.TakeDamage(element.health); }
 
-    void TakeTheAfterBossChoice() {
-        if (World().Paused()) GameApp::instance->gui->afterBossOptionUI->SelectIndex(0);
+    void TakeTheOpenChoice() {
+        if (!World().Paused()) return;
+        GameGui& gui = *GameApp::instance->gui;
+        if (gui.enemyUpgradeViewPanel->IsOpen()) return gui.enemyUpgradeViewPanel->Apply();
+        gui.afterBossOptionUI->SelectIndex(0);
     }
 
     GameTestEngine game;
@@ -66,7 +70,7 @@ TEST_F(ShippedBossesTest, RoundsMeetTheRingAndTheSwarmBossInTurnAndEachFightStop
     std::vector<std::string> met;
     for (int frame = 0; frame < kTwoMinutes && met.size() < 3; ++frame) {
         game.engine.Tick(kDisplayFrame);
-        TakeTheAfterBossChoice();
+        TakeTheOpenChoice();
         engine::GameObject* boss = FightingBoss();
         if (!boss) continue;
         met.push_back(boss->GetName());

@@ -38,13 +38,16 @@ private:
     std::vector<std::string>& applied_;
 };
 
-// The shipped game scene, opened and left standing (no frame has run), with card
-// templates made on demand whose one modifier records its card's name. Panels are
+// The shipped game scene after its first frame (the ship has its starting
+// numbers), with card templates made on demand whose one modifier records its card's name. Panels are
 // operated as a player does: a press and a release at the centre of an object's
 // rect, through the interface input.
 class ChoiceFixture : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(game.OpenShippedGame()); }
+    void SetUp() override {
+        ASSERT_TRUE(game.OpenShippedGame());
+        game.RunFrames(1);
+    }
 
     GameApp& App() { return *GameApp::instance; }
     GameWorld& World() { return *App().world; }

@@ -54,6 +54,7 @@ TEST_F(PlayerUpgradeSelectPanelTest, OpeningPausesTheRunAndShowsOneOfferedCardPe
 }
 
 TEST_F(PlayerUpgradeSelectPanelTest, WithoutAntiMatterTheRerollShowsItsPriceAndTakesNoPress) {
+    Stats().SetAntiMatterCount(0);
     Panel().OpenAndInit();
 
     EXPECT_EQ(PriceLabel(), "-1");
