@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures, builds and tests the release preset, then the same under the address and
-# undefined-behaviour sanitizers. Stops at the first stage that fails and names it.
+# undefined-behaviour sanitizers, then the browser front end in Chromium. Stops at the
+# first stage that fails and names it.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -34,5 +35,7 @@ done
 
 # The content and save loaders meet outside input; a short fuzz run guards them on every change.
 run_stage "fuzz" scripts/fuzz.sh 30
+
+run_stage "browser" scripts/test-web.sh
 
 echo "test.sh: all stages passed"

@@ -449,7 +449,8 @@ private:
     void ReadAssetFields(const PendingAsset& pending) {
         current_ = nullptr;
         ReadContext context(engine_.Types(), *this, pending.document->file, errors_);
-        const TypeInfo* type = engine_.Types().Find(typeid(*pending.asset));
+        const Asset& asset = *pending.asset;
+        const TypeInfo* type = engine_.Types().Find(typeid(asset));
         ReadFields(pending.document->root, *type, pending.asset.get(), nullptr, {"kind", "name"}, context, "");
     }
 

@@ -121,7 +121,7 @@ RoutineScheduler::Entry* RoutineScheduler::Find(unsigned long long id) {
 void RoutineScheduler::Step(unsigned long long id) {
     Entry* entry = Find(id);
     if (!entry || !entry->handle) return;
-    const Routine::Handle handle = entry->handle;
+    Routine::Handle handle = entry->handle;  // resuming is not const in every library
     entry->running = true;
     handle.promise().wait = {};
     handle.resume();

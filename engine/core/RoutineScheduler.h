@@ -55,7 +55,6 @@ private:
     Log& log_;
     unsigned long long nextId_ = 1;
     std::vector<Entry> entries_;
-    int resumeDepth_ = 0;
 };
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace engine {
@@ -37,14 +39,30 @@ std::string Layout(bool negative, const std::string& digits, int scale, int plai
     return text.append(digits, 0, point).append(".").append(digits, point);
 }
 
+// The shortest scientific form that reads back as `value`: "-d.ddde+XX".
+template <class F>
+std::string_view ShortestScientific(F value, char (&buffer)[64]) {
+#if defined(__cpp_lib_to_chars)
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    return {buffer, static_cast<std::size_t>(written.ptr - buffer)};
+#else
+    // The browser build's library has no floating-point to_chars: the fewest
+    // correctly rounded digits that read back as the same value.
+    for (int precision = 0;; ++precision) {
+        const int length = std::snprintf(buffer, sizeof buffer, "%.*e", precision, static_cast<double>(value));
+        const F readBack = static_cast<F>(std::strtod(buffer, nullptr));
+        if (readBack == value || precision >= std::numeric_limits<F>::max_digits10)
+            return {buffer, static_cast<std::size_t>(length)};
+    }
+#endif
+}
+
 template <class F>
 std::string ShortestText(F value, int plainDigits) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-    // The shortest scientific form that reads back as `value`: "-d.ddde+XX".
     char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::string_view scientific = ShortestScientific(value, buffer);
     const bool negative = scientific.front() == '-';
     const std::size_t e = scientific.find('e');
     std::string digits;

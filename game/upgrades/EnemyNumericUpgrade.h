@@ -34,7 +34,9 @@ public:
 
     bool IsApplicable(const PlayerAirplane& /*airplane*/, const GameWorld& world) const override {
         const Value cap = Cap(CurrentRunSettings());
-        return std::ranges::any_of(EnabledColours(), [&](EHitType colour) {
+        // std::any_of rather than the ranges form, which the browser build's library lacks.
+        const std::vector<EHitType> colours = EnabledColours();
+        return std::any_of(colours.begin(), colours.end(), [&](EHitType colour) {
             const Value target = world.WorldNumerics().*Target(colour);
             return Differs(Raised(target, cap), target);
         });

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <vector>
+
+namespace game {
+
+class UnitBase;
+
+// A busy screen in play: 1,000 white player bullets flying up through 100
+// drifting enemies of both colours, with the fixed step, contacts, damage and
+// homing searches all included. `homingEvery` is how many bullets in each group
+// share one homing bullet: 4 makes a quarter of them home, 0 none. Shared by the
+// native benchmark and the browser's.
+class CombatScene {
+public:
+    static constexpr int kBulletCount = 1000;
+    static constexpr int kEnemyCount = 100;
+    // Bullets cross the screen in about a second; then everything is put back.
+    static constexpr int kFramesPerWave = 50;
+
+    explicit CombatScene(int homingEvery);
+
+    void Frame();
+    // The same starting picture for every wave.
+    void Reset();
+
+private:
+    UnitBase* NewEnemy(int index);
+    UnitBase* NewBullet(bool homing);
+
+    engine::Engine engine_;
+    std::vector<UnitBase*> enemies_;
+    std::vector<UnitBase*> bullets_;
+};
+
+}  // namespace game
