@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Turns the autopilot's runs into a balance report a designer can look at.
 
-  balance-report.py merge OUT IN...    joins the runner's JSON files (one per ship or batch) into OUT
-  balance-report.py render RUNS OUTDIR writes OUTDIR/report.html with its plots beside it
+  balance-report.py RUNS OUTDIR   reads the runner's JSON file RUNS and writes OUTDIR/report.html
+                                  with its plots beside it
 
 Only the standard library and Debian's python3-matplotlib: no pip packages.
 """
@@ -39,16 +39,6 @@ plt.rcParams.update({
     "grid.alpha": 0.3,
     "savefig.dpi": 110,
 })
-
-
-def merge(out_path, in_paths):
-    runs, summaries = [], {}
-    for path in in_paths:
-        document = json.loads(pathlib.Path(path).read_text())
-        runs.extend(document["runs"])
-        summaries[pathlib.Path(path).stem] = document.get("summary", {})
-    runs.sort(key=lambda run: (str(run.get("ship", "")), run["seed"]))
-    pathlib.Path(out_path).write_text(json.dumps({"runs": runs, "summary": summaries}, indent=2) + "\n")
 
 
 def ship_of(run):
@@ -311,12 +301,9 @@ def render(runs_path, out_dir):
 
 
 def main(arguments):
-    if len(arguments) >= 3 and arguments[0] == "merge":
-        merge(arguments[1], arguments[2:])
-    elif len(arguments) == 3 and arguments[0] == "render":
-        render(arguments[1], arguments[2])
-    else:
+    if len(arguments) != 2:
         sys.exit(__doc__)
+    render(*arguments)
 
 
 if __name__ == "__main__":
