@@ -97,6 +97,9 @@ void Autopilot::Step() {
         HoldDrag(false);
         return;
     }
+    const int score = ship->PlayerStats().Score();
+    framesWithoutScore_ = score == lastScore_ ? framesWithoutScore_ + 1 : 0;
+    lastScore_ = score;
     const Surroundings seen = Surroundings::Survey(engine_.GetScene(), *ship);
     SwitchColourIfWorthIt(*ship, seen);
     Fly(*ship, seen);
@@ -165,7 +168,11 @@ void Autopilot::SwitchColourIfWorthIt(const PlayerAirplane& ship, const Surround
         if (distance < kColourRadius) incoming[IsBlack(source.colour) ? 1 : 0] += 1 / (distance + 0.5f);
     }
     EHitType wanted = ship.HitType();
-    if (incoming[0] + incoming[1] > 0) {
+    // Shielded but harmless is no way to win: when the ship has scored nothing for a while,
+    // hitting the nearest target beats absorbing its fire (a boss of one colour would
+    // otherwise hold the ship in that colour for ever).
+    const bool starved = framesWithoutScore_ >= kFramesBeforeHittingBack;
+    if (!starved && incoming[0] + incoming[1] > 0) {
         wanted = incoming[1] > incoming[0] ? EHitType::Black : EHitType::White;
     } else {
         const Surroundings::Sighting* nearest = nullptr;

@@ -32,6 +32,8 @@ public:
     static constexpr int kFramesBetweenPresses = 6;
     // Frames a colour is kept after a switch, so that the ship does not flicker.
     static constexpr int kFramesBetweenSwitches = 12;
+    // Frames without a point scored before the ship stops absorbing fire to hit back.
+    static constexpr int kFramesBeforeHittingBack = 5 * 60;
 
 private:
     bool PressSomeButton();
@@ -47,6 +49,8 @@ private:
     bool dragHeld_ = false;
     int framesToNextPress_ = 0;
     int framesToNextSwitch_ = 0;
+    int framesWithoutScore_ = 0;
+    int lastScore_ = 0;
 };
 
 }  // namespace game
