@@ -51,6 +51,7 @@ void Engine::Tick(double realDelta) {
     delayed_.RunDue();
     lifecycle_.RunLateUpdates();
     EndFrame();
+    input_.ReportFrameEnd(realDelta);
 }
 
 void Engine::RunFixedStep() {

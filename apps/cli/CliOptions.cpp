@@ -64,8 +64,21 @@ std::string ParseRunOptions(std::span<const std::string_view> options, CliOption
     return {};
 }
 
+std::string ParseFileName(std::string_view option, const std::string_view* value, std::filesystem::path& file) {
+    if (!file.empty()) return std::string(option) + " is given twice";
+    if (!value || value->empty() || IsOption(*value)) return ExpectedValue(option, "a file name", value);
+    file = std::filesystem::path(*value);
+    return {};
+}
+
+// A recording holds one run: with several there would be no telling which to keep.
+std::string CheckRecordedRuns(const CliOptions& parsed) {
+    if (parsed.recordFile.empty() || parsed.runs == 1) return {};
+    return "--record records one run, found --runs " + std::to_string(parsed.runs);
+}
+
 // Reads "--autopilot" (required: the autopilot is the only player a headless run has),
-// "--runs N", "--seed S" and "--json FILE" in any order.
+// "--runs N", "--seed S", "--json FILE" and "--record FILE" in any order.
 std::string ParsePlayOptions(std::span<const std::string_view> options, CliOptions& parsed) {
     bool sawAutopilot = false;
     bool sawRuns = false;
@@ -85,14 +98,39 @@ std::string ParsePlayOptions(std::span<const std::string_view> options, CliOptio
         } else if (option == "--seed") {
             if (auto error = ParseSeed(value, parsed); !error.empty()) return error;
         } else if (option == "--json") {
-            if (!parsed.jsonFile.empty()) return "--json is given twice";
-            if (!value || value->empty() || IsOption(*value)) return ExpectedValue(option, "a file name", value);
-            parsed.jsonFile = std::filesystem::path(*value);
+            if (auto error = ParseFileName(option, value, parsed.jsonFile); !error.empty()) return error;
+        } else if (option == "--record") {
+            if (auto error = ParseFileName(option, value, parsed.recordFile); !error.empty()) return error;
         } else {
             return Unexpected(option);
         }
     }
-    return sawAutopilot ? std::string() : "'play' needs --autopilot: there is no other player without a screen";
+    if (!sawAutopilot) return "'play' needs --autopilot: there is no other player without a screen";
+    return CheckRecordedRuns(parsed);
+}
+
+// "replay FILE [--content DIR]".
+ParsedArguments ParseReplay(std::span<const std::string_view> arguments) {
+    ParsedArguments parsed;
+    parsed.options.command = Command::Replay;
+    if (arguments.size() < 2 || IsOption(arguments[1])) {
+        const std::string what = "'replay' expects a recording file";
+        return {{}, arguments.size() < 2 ? what : Named(what + ", found", arguments[1])};
+    }
+    parsed.options.replayFile = std::filesystem::path(arguments[1]);
+    const auto options = arguments.subspan(2);
+    for (std::size_t i = 0; i < options.size() && parsed.error.empty(); ++i) {
+        if (options[i] != "--content") {
+            parsed.error = Unexpected(options[i]);
+        } else if (!parsed.options.contentDirectory.empty()) {
+            parsed.error = "--content is given twice";
+        } else if (i + 1 >= options.size() || IsOption(options[i + 1])) {
+            parsed.error = ExpectedValue("--content", "a content directory", i + 1 < options.size() ? &options[i + 1] : nullptr);
+        } else {
+            parsed.options.contentDirectory = std::filesystem::path(options[++i]);
+        }
+    }
+    return parsed;
 }
 
 bool AsksForHelp(std::span<const std::string_view> arguments) {
@@ -108,6 +146,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
     if (AsksForHelp(arguments)) return parsed;
     if (arguments.empty()) return {{}, "expected a command"};
     const std::string_view command = arguments[0];
+    if (command == "replay") return ParseReplay(arguments);
     if (command == "check-content") {
         parsed.options.command = Command::CheckContent;
     } else if (command == "run") {
@@ -143,13 +182,20 @@ const char* UsageText() {
            "      Loads DIR, opens its first scene and runs it at 60 frames a second\n"
            "      for N seconds of game time (default 5); S replaces the random seed.\n"
            "  velmora-cli play DIR --autopilot [--runs N] [--seed S] [--json FILE]\n"
+           "                                  [--record FILE]\n"
            "      Plays N whole runs of DIR (default 1) with the autopilot as fast as\n"
            "      possible, seeds S, S+1, ... (default 1), a line per finished run;\n"
-           "      FILE receives every run and a summary as JSON.\n"
+           "      --json FILE receives every run and a summary as JSON; --record FILE\n"
+           "      keeps the run's device events and world hashes (one run only).\n"
+           "  velmora-cli replay FILE [--content DIR]\n"
+           "      Plays a recorded run again without the autopilot and checks the world\n"
+           "      against the recording every second and at the end; DIR replaces the\n"
+           "      content directory the recording names.\n"
            "  velmora-cli help | --help | -h\n"
            "      Prints this text.\n"
            "Problems go to standard error, the summary line to standard output.\n"
-           "Exit codes: 0 done, 1 the content has problems, 2 the command line is wrong.\n";
+           "Exit codes: 0 done, 1 the content or the recording has problems, 2 the command\n"
+           "line is wrong, 3 the replay differs from the recording.\n";
 }
 
 }  // namespace cli

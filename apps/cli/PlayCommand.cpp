@@ -53,13 +53,6 @@ nlohmann::json SummaryJson(const std::vector<game::RunReport>& runs, double real
             {"gameSecondsPerRealSecond", realSeconds > 0 ? gameSeconds / realSeconds : 0}};
 }
 
-std::string RunLine(const game::RunReport& run) {
-    return "seed " + std::to_string(run.seed) + ": " + run.outcome + " after " +
-           std::to_string(static_cast<long>(run.gameTime)) + " s, score " + std::to_string(run.score) + ", level " +
-           std::to_string(run.level) + ", bosses " + std::to_string(run.bossesBeaten) + ", round " +
-           std::to_string(run.rounds);
-}
-
 // One run on an engine of its own, so that no run leaves anything behind for the next.
 std::optional<game::RunReport> PlayOne(const CliOptions& options, std::uint64_t seed, std::ostream& errorsOut) {
     engine::Engine engine;
@@ -76,6 +69,13 @@ std::optional<game::RunReport> PlayOne(const CliOptions& options, std::uint64_t 
 }
 
 }  // namespace
+
+std::string RunLine(const game::RunReport& run) {
+    return "seed " + std::to_string(run.seed) + ": " + run.outcome + " after " +
+           std::to_string(static_cast<long>(run.gameTime)) + " s, score " + std::to_string(run.score) + ", level " +
+           std::to_string(run.level) + ", bosses " + std::to_string(run.bossesBeaten) + ", round " +
+           std::to_string(run.rounds);
+}
 
 int PlayContent(const CliOptions& options, std::ostream& out, std::ostream& errorsOut) {
     const auto started = std::chrono::steady_clock::now();
