@@ -64,24 +64,39 @@ std::string ParseRunOptions(std::span<const std::string_view> options, CliOption
     return {};
 }
 
-std::string ParseFileName(std::string_view option, const std::string_view* value, std::filesystem::path& file) {
-    if (!file.empty()) return std::string(option) + " is given twice";
+// A value naming a file or directory: present, not empty and not the next option.
+std::string ParsePath(std::string_view option, const std::string_view* value, std::filesystem::path& path) {
+    if (!path.empty()) return std::string(option) + " is given twice";
     if (!value || value->empty() || IsOption(*value)) return ExpectedValue(option, "a file name", value);
-    file = std::filesystem::path(*value);
+    path = std::filesystem::path(*value);
     return {};
+}
+
+// A count of at least 1, given once.
+std::string ParseCount(std::string_view option, const char* expected, const std::string_view* value,
+                       std::optional<int>& count) {
+    if (count) return std::string(option) + " is given twice";
+    count = value ? apps::ParseInteger<int>(*value) : std::nullopt;
+    if (count && *count >= 1) return {};
+    count.reset();
+    return ExpectedValue(option, expected, value);
 }
 
 // A recording holds one run: with several there would be no telling which to keep.
 std::string CheckRecordedRuns(const CliOptions& parsed) {
-    if (parsed.recordFile.empty() || parsed.runs == 1) return {};
-    return "--record records one run, found --runs " + std::to_string(parsed.runs);
+    if (parsed.recordFile.empty()) return {};
+    if (parsed.runs != 1) return "--record records one run, found --runs " + std::to_string(parsed.runs);
+    if (parsed.ship == "all") return "--record records one run, found --ship all";
+    return {};
 }
 
 // Reads "--autopilot" (required: the autopilot is the only player a headless run has),
-// "--runs N", "--seed S", "--json FILE" and "--record FILE" in any order.
+// "--runs N", "--seed S", "--ship K", "--jobs J", "--data DIR", "--json FILE" and
+// "--record FILE" in any order.
 std::string ParsePlayOptions(std::span<const std::string_view> options, CliOptions& parsed) {
     bool sawAutopilot = false;
-    bool sawRuns = false;
+    std::optional<int> runs;
+    std::optional<int> jobs;
     for (std::size_t i = 0; i < options.size(); ++i) {
         const std::string_view option = options[i];
         if (option == "--autopilot") {
@@ -89,22 +104,31 @@ std::string ParsePlayOptions(std::span<const std::string_view> options, CliOptio
             continue;
         }
         const std::string_view* value = i + 1 < options.size() ? &options[++i] : nullptr;
+        std::string error;
         if (option == "--runs") {
-            if (sawRuns) return "--runs is given twice";
-            const auto runs = value ? apps::ParseInteger<int>(*value) : std::nullopt;
-            if (!runs || *runs < 1) return ExpectedValue(option, "a number of runs of at least 1", value);
-            parsed.runs = *runs;
-            sawRuns = true;
+            error = ParseCount(option, "a number of runs of at least 1", value, runs);
+        } else if (option == "--jobs") {
+            error = ParseCount(option, "a number of parallel runs of at least 1", value, jobs);
         } else if (option == "--seed") {
-            if (auto error = ParseSeed(value, parsed); !error.empty()) return error;
+            error = ParseSeed(value, parsed);
+        } else if (option == "--ship") {
+            if (parsed.ship) return "--ship is given twice";
+            if (!value || value->empty() || IsOption(*value))
+                return ExpectedValue(option, "a ship's index or name, or 'all'", value);
+            parsed.ship = std::string(*value);
         } else if (option == "--json") {
-            if (auto error = ParseFileName(option, value, parsed.jsonFile); !error.empty()) return error;
+            error = ParsePath(option, value, parsed.jsonFile);
+        } else if (option == "--data") {
+            error = ParsePath(option, value, parsed.dataDirectory);
         } else if (option == "--record") {
-            if (auto error = ParseFileName(option, value, parsed.recordFile); !error.empty()) return error;
+            error = ParsePath(option, value, parsed.recordFile);
         } else {
             return Unexpected(option);
         }
+        if (!error.empty()) return error;
     }
+    parsed.runs = runs.value_or(parsed.runs);
+    parsed.jobs = jobs.value_or(parsed.jobs);
     if (!sawAutopilot) return "'play' needs --autopilot: there is no other player without a screen";
     return CheckRecordedRuns(parsed);
 }
@@ -181,12 +205,18 @@ const char* UsageText() {
            "  velmora-cli run DIR [--seconds N] [--seed S]\n"
            "      Loads DIR, opens its first scene and runs it at 60 frames a second\n"
            "      for N seconds of game time (default 5); S replaces the random seed.\n"
-           "  velmora-cli play DIR --autopilot [--runs N] [--seed S] [--json FILE]\n"
-           "                                  [--record FILE]\n"
+           "  velmora-cli play DIR --autopilot [--runs N] [--seed S] [--ship K] [--jobs J]\n"
+           "                   [--data D] [--json FILE] [--record FILE]\n"
            "      Plays N whole runs of DIR (default 1) with the autopilot as fast as\n"
-           "      possible, seeds S, S+1, ... (default 1), a line per finished run;\n"
-           "      --json FILE receives every run and a summary as JSON; --record FILE\n"
-           "      keeps the run's device events and world hashes (one run only).\n"
+           "      possible, seeds S, S+1, ... (default 1), a line per finished run.\n"
+           "      K is the ship the autopilot picks in the menu, by index (from 0) or\n"
+           "      name, or 'all' for every seed with each ship (default: the first).\n"
+           "      J runs play side by side (default 1); the results do not depend on it.\n"
+           "      Every run keeps its save in a data directory of its own, a temporary\n"
+           "      one, or D/<ship>-<seed> when D is given (kept); it starts as a\n"
+           "      player's who has won one run, so that every ship can be picked.\n"
+           "      --json FILE receives every run and a summary as JSON (see README.md);\n"
+           "      --record FILE keeps the run's device events and world hashes (one run).\n"
            "  velmora-cli replay FILE [--content DIR]\n"
            "      Plays a recorded run again without the autopilot and checks the world\n"
            "      against the recording every second and at the end; DIR replaces the\n"

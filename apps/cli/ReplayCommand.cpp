@@ -1,8 +1,9 @@
 #include "apps/cli/ReplayCommand.h"
 
-#include "apps/cli/ScratchDirectory.h"
+#include "apps/cli/RunDataDirectory.h"
 #include "apps/common/GameContent.h"
 #include "engine/Engine.h"
+#include "engine/platform/LogLevel.h"
 #include "engine/replay/RecordingFile.h"
 #include "engine/replay/RecordingPlayer.h"
 #include "engine/replay/RunStart.h"
@@ -28,7 +29,7 @@ std::string MismatchLine(const std::filesystem::path& file, const engine::Record
 
 // The engine, loaded and started as the recorded run was; what went wrong otherwise.
 std::optional<std::string> Prepare(engine::Engine& engine, const engine::RunRecording& recording,
-                                   const std::filesystem::path& content, const std::filesystem::path& data) {
+                                   const std::filesystem::path& content, const RunDataDirectory& data) {
     const auto errors = apps::LoadGameContent(engine, content);
     if (!errors.empty()) {
         std::string lines;
@@ -36,7 +37,7 @@ std::optional<std::string> Prepare(engine::Engine& engine, const engine::RunReco
         lines.pop_back();
         return lines;
     }
-    engine.SetDirectories(engine::AppDirectories(data / "data", content, data / "cache"));
+    engine.SetDirectories(data.Directories(content));
     if (auto problem = engine::RunStart::Apply(engine, recording)) return problem;
     return apps::StartFirstScene(engine, recording.seed);
 }
@@ -58,14 +59,20 @@ int ReplayRecording(const CliOptions& options, std::ostream& out, std::ostream& 
                   << " (expected the same files; --content DIR names where they are now)\n";
         return 1;
     }
-    const ScratchDirectory data("velmora-replay-");
-    if (data.Path().empty()) {
-        errorsOut << file.string() << ": no temporary directory for the replay's data could be made\n";
+    std::string problem;
+    const auto data = RunDataDirectory::Create({}, "replay", problem);
+    if (!data) {
+        errorsOut << problem << '\n';
         return 1;
     }
     engine::Engine engine;
-    if (const auto problem = Prepare(engine, recording, content, data.Path())) {
-        errorsOut << file.string() << ": " << *problem << '\n';
+    // The recorded run's warnings come again; its information lines would only bury the result.
+    engine.GetLog().ClearSinks();
+    engine.GetLog().AddSink([&errorsOut](engine::LogLevel level, std::string_view message) {
+        if (level != engine::LogLevel::Info) errorsOut << "[" << engine::LogLevelName(level) << "] " << message << '\n';
+    });
+    if (const auto failure = Prepare(engine, recording, content, *data)) {
+        errorsOut << file.string() << ": " << *failure << '\n';
         return 1;
     }
     const auto outcome = engine::RecordingPlayer::Play(engine, recording, &game::GameStateHash);

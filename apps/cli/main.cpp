@@ -1,7 +1,6 @@
 #include "apps/cli/CheckContentCommand.h"
 #include "apps/cli/CliOptions.h"
 #include "apps/cli/PlayCommand.h"
-#include "apps/cli/RecordCommand.h"
 #include "apps/cli/ReplayCommand.h"
 #include "apps/cli/RunCommand.h"
 
@@ -28,7 +27,6 @@ int main(int argc, char** argv) {
             case cli::Command::Run:
                 return cli::RunContent(options, std::cout, std::cerr);
             case cli::Command::Play:
-                if (!options.recordFile.empty()) return cli::RecordRun(options, std::cout, std::cerr);
                 return cli::PlayContent(options, std::cout, std::cerr);
             case cli::Command::Replay:
                 return cli::ReplayRecording(options, std::cout, std::cerr);
