@@ -24,6 +24,7 @@ LAYERS = [
     ["render"],
     ["camera"],
     ["ui"],
+    ["replay"],
     ["Engine"],
 ]
 
