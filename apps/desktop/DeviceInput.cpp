@@ -51,15 +51,19 @@ float AxisValue(Sint16 raw) { return std::clamp(static_cast<float>(raw) / 32767.
 
 DeviceInput::DeviceInput(engine::Engine& engine) : engine_(engine) {}
 
+WindowRequest DeviceInput::WindowRequestOf(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) return WindowRequest::Quit;
+    if (event.type != SDL_KEYDOWN) return WindowRequest::None;
+    if (event.key.keysym.sym == SDLK_ESCAPE) return WindowRequest::Quit;
+    if (event.key.keysym.sym == SDLK_F11) return WindowRequest::ToggleFullscreen;
+    if (event.key.keysym.sym == SDLK_m && !event.key.repeat) return WindowRequest::ToggleMute;
+    return WindowRequest::None;
+}
+
 WindowRequest DeviceInput::Handle(const SDL_Event& event, const Letterbox& box, Vec2 windowSize) {
+    if (const WindowRequest request = WindowRequestOf(event); request != WindowRequest::None) return request;
     switch (event.type) {
-        case SDL_QUIT: return WindowRequest::Quit;
-        case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_ESCAPE) return WindowRequest::Quit;
-            if (event.key.keysym.sym == SDLK_F11) return WindowRequest::ToggleFullscreen;
-            if (event.key.keysym.sym == SDLK_m && !event.key.repeat) return WindowRequest::ToggleMute;
-            HandleKey(event.key, true);
-            break;
+        case SDL_KEYDOWN: HandleKey(event.key, true); break;
         case SDL_KEYUP: HandleKey(event.key, false); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

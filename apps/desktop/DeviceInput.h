@@ -33,6 +33,8 @@ public:
 
     // `box` maps the event's window coordinates (mouse and finger) to the canvas.
     WindowRequest Handle(const SDL_Event& event, const Letterbox& box, engine::Vec2 windowSize);
+    // What the event asks of the window (closing it, Escape, F11, M), without touching the game.
+    static WindowRequest WindowRequestOf(const SDL_Event& event);
     // Once a frame, before the engine's frame.
     void Steer(double seconds);
 

@@ -1,4 +1,4 @@
-# A run recorded with `play --record` replays to the same world through the command line,
+# A run recorded with `play --record` (a fixture the autopilot wins quickly) replays to the same world through the command line,
 # and a recording is refused for other content than its own.
 # Run as: cmake -DCLI=<velmora-cli> -DCONTENT=<fixture> -DOTHER=<another fixture> -DWORK=<scratch dir> -P <this file>
 file(REMOVE_RECURSE "${WORK}")
