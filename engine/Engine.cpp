@@ -58,6 +58,7 @@ void Engine::Tick(double realDelta) {
     delayed_.RunDue();
     lifecycle_.RunLateUpdates();
     EndFrame();
+    input_.ReportFrameEnd(realDelta);
 }
 
 void Engine::RunFixedStep() {

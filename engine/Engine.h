@@ -34,7 +34,7 @@ class ResourceStore;
 // service the game reaches through its components. `Tick` runs one frame:
 // fixed steps (each followed by contact detection), per-frame steps, timed
 // routines, platform services (in unscaled time), delayed calls, late steps, then the end of the frame (deferred
-// destructions, then a pending scene load).
+// destructions, then a pending scene load); last, the input system reports the frame's end to its observer.
 class Engine final : public CoreServices {
 public:
     Engine();

@@ -28,6 +28,7 @@ bool IsPointerTarget(const GameObject& object) {
 }  // namespace
 
 bool UiInput::Press(const Scene& scene, Vec2 screenPoint) {
+    scene.GetEngine().Input().ReportInterfaceEvent(DeviceEvent::Kind::PressInterface, screenPoint);
     pressed_.Reset();
     skipPressed_ = false;
     if (const auto overlay = AdCountdownOverlay::PlayingOnMainCamera(scene)) {
@@ -44,11 +45,16 @@ bool UiInput::Press(const Scene& scene, Vec2 screenPoint) {
     return true;
 }
 
+// A drag with nothing pressed changes nothing, so only one that reaches a selectable is reported.
 void UiInput::Drag(Vec2 screenPoint) {
-    if (Selectable* pressed = pressed_.Get(); pressed && pressed->AcceptsPointer()) pressed->OnPointerDrag(screenPoint);
+    Selectable* pressed = pressed_.Get();
+    if (!pressed || !pressed->AcceptsPointer()) return;
+    pressed->GetEngine().Input().ReportInterfaceEvent(DeviceEvent::Kind::DragInterface, screenPoint);
+    pressed->OnPointerDrag(screenPoint);
 }
 
 void UiInput::Release(const Scene& scene, Vec2 screenPoint) {
+    scene.GetEngine().Input().ReportInterfaceEvent(DeviceEvent::Kind::ReleaseInterface, screenPoint);
     if (std::exchange(skipPressed_, false)) {
         const auto overlay = AdCountdownOverlay::PlayingOnMainCamera(scene);
         if (overlay && overlay->SkipButtonContains(screenPoint)) PlatformServicesOf(scene.GetCore()).Ads().Skip();
