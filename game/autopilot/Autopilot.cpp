@@ -66,11 +66,13 @@ void Autopilot::Step() {
 }
 
 // A finger is lifted from the ship before it taps a panel.
-// While an advertisement plays it is watched to the end: skipping gives no revive.
+// While an advertisement plays it is watched to the end: skipping gives no revive. The game
+// answers a closed advertisement in the frames after, so the next press waits a moment.
 bool Autopilot::PressSomeButton() {
     const engine::Scene& scene = engine_.GetScene();
     if (engine_.Services().Ads().Countdown()) {
         HoldDrag(false);
+        framesToNextPress_ = kFramesBetweenPresses;
         return true;
     }
     if (ChooseShip(scene)) return true;
