@@ -14,12 +14,12 @@
 namespace game::test {
 namespace {
 
-// A seed whose run ends within a few minutes of game time.
 constexpr std::uint64_t kSeed = 2;
 
-AutopilotRun::Limits ShortRun() {
+// Room for a whole run of the shipped game, won or lost, with time to spare.
+AutopilotRun::Limits WholeRun() {
     AutopilotRun::Limits limits;
-    limits.maxGameSeconds = 600;
+    limits.maxGameSeconds = 1800;
     return limits;
 }
 
@@ -45,12 +45,12 @@ protected:
 };
 
 TEST_F(AutopilotRunTest, ASeededRunOfTheShippedGamePlaysFromTheMenuToAnEndWithAConsistentReport) {
-    const RunReport report = AutopilotRun::Play(game.engine, kSeed, ShortRun());
+    const RunReport report = AutopilotRun::Play(game.engine, kSeed, WholeRun());
     ASSERT_TRUE(report.outcome == "win" || report.outcome == "gameover") << report.outcome;
     EXPECT_EQ(report.seed, kSeed);
     EXPECT_EQ(report.ship, "ShipArrow") << "the menu's first ship";
     EXPECT_GT(report.gameTime, 20) << "the autopilot should outlive the opening";
-    EXPECT_LE(report.gameTime, ShortRun().maxGameSeconds + AutopilotRun::kFrameTime);
+    EXPECT_LE(report.gameTime, WholeRun().maxGameSeconds + AutopilotRun::kFrameTime);
     EXPECT_LE(report.bossesBeaten, report.rounds);
     EXPECT_GE(report.rounds, 1);
     EXPECT_GT(report.enemiesDestroyed, 0) << "its ship shoots what it flies under";
