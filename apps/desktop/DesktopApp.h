@@ -9,6 +9,8 @@
 #include "apps/desktop/SdlLibrary.h"
 #include "apps/desktop/TextPainter.h"
 #include "engine/Engine.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/RenderListBuilder.h"
 
 #include <filesystem>
 #include <memory>
@@ -55,6 +57,9 @@ private:
     std::unique_ptr<AudioOutput> audio_;
     std::unique_ptr<DeviceInput> input_;
     engine::Vec2 canvas_;
+    // Kept across frames, so that drawing a frame like the last allocates nothing.
+    engine::RenderListBuilder listBuilder_;
+    engine::RenderList list_;
 };
 
 }  // namespace desktop

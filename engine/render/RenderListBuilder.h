@@ -1,18 +1,20 @@
 #pragma once
 
 #include "engine/render/RenderList.h"
+#include "engine/ui/UiLayout.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace engine {
 
 class Camera;
+class Canvas;
 class Renderer;
 class Scene;
 
 // Builds frame after frame into buffers it keeps, so that once they have grown to
-// the busiest screen the world part of a frame allocates nothing. The order is
+// the busiest screen a frame allocates nothing for its order, its canvases and
+// their layout. The order is
 // the one BuildRenderList describes.
 class RenderListBuilder {
 public:
@@ -22,14 +24,16 @@ public:
 private:
     struct DrawSlot {
         int sortingOrder;
-        std::uint32_t hierarchyIndex;
         const Renderer* renderer;
     };
 
     void CollectRenderersInDrawOrder(const Scene& scene);
+    void AppendInterface(const Scene& scene, std::vector<UiDrawItem>& out);
 
-    std::vector<const Renderer*> found_;
     std::vector<DrawSlot> slots_;
+    std::vector<DrawSlot> sortScratch_;
+    std::vector<Canvas*> canvases_;
+    std::vector<UiPlacement> placements_;
 };
 
 }  // namespace engine

@@ -45,12 +45,15 @@ std::size_t Preference(const engine::Selectable& button) {
     return static_cast<std::size_t>(found - kButtonsByPreference.begin());
 }
 
+bool IsWorthPressing(const engine::Selectable& button) { return Preference(button) < kButtonsByPreference.size(); }
+
 std::vector<PressableButton> PressableButtons(const engine::Scene& scene) {
     std::vector<PressableButton> found;
     for (const engine::Canvas* canvas : engine::CanvasesInDrawOrder(scene)) {
         for (const engine::UiPlacement& placement : engine::LayOutCanvas(*canvas)) {
             auto* selectable = placement.object->GetComponent<engine::Selectable>();
-            if (!selectable || !selectable->AcceptsPointer()) continue;
+            // Only a button worth pressing is worth the hit test.
+            if (!selectable || !selectable->AcceptsPointer() || !IsWorthPressing(*selectable)) continue;
             const Vec2 centre = placement.frame.rect.Centre();
             const engine::GameObject* top = engine::UiInput::TopmostTargetAt(scene, centre);
             if (top && engine::UiInput::SelectableFor(*top) == selectable) found.push_back({selectable, centre});
@@ -62,7 +65,6 @@ std::vector<PressableButton> PressableButtons(const engine::Scene& scene) {
 const PressableButton* ChooseButton(const std::vector<PressableButton>& buttons) {
     const PressableButton* best = nullptr;
     for (const PressableButton& button : buttons) {
-        if (Preference(*button.selectable) == kButtonsByPreference.size()) continue;
         if (!best || Preference(*button.selectable) < Preference(*best->selectable)) best = &button;
     }
     return best;
