@@ -35,6 +35,9 @@ std::uint32_t SortKey(int sortingOrder) { return static_cast<std::uint32_t>(sort
 
 }  // namespace
 
+RenderListBuilder::RenderListBuilder() = default;
+RenderListBuilder::~RenderListBuilder() = default;
+
 void RenderListBuilder::Build(const Scene& scene, const Camera& camera, RenderList& list) {
     list.view = camera.View();
     list.background = camera.BackgroundColor();

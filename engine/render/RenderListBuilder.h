@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/render/RenderList.h"
-#include "engine/ui/UiLayout.h"
 
 #include <vector>
 
@@ -11,13 +10,17 @@ class Camera;
 class Canvas;
 class Renderer;
 class Scene;
+struct UiPlacement;
 
 // Builds frame after frame into buffers it keeps, so that once they have grown to
 // the busiest screen a frame allocates nothing for its order, its canvases and
-// their layout. The order is
-// the one BuildRenderList describes.
+// their layout. The order is the one BuildRenderList describes.
 class RenderListBuilder {
 public:
+    // Out of line, where the layout's types are whole.
+    RenderListBuilder();
+    ~RenderListBuilder();
+
     // Replaces the contents of `list`, keeping its buffers.
     void Build(const Scene& scene, const Camera& camera, RenderList& list);
 

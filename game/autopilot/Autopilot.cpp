@@ -5,16 +5,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "game/autopilot/Surroundings.h"
 #include "engine/input/InputAction.h"
-#include "engine/ui/Canvas.h"
+#include "engine/services/IRewardedAds.h"
+#include "engine/services/PlatformServices.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiLayout.h"
-#include "game/ui/ShipSelectUI.h"
-#include "game/upgrades/UpgradeObject.h"
+#include "game/autopilot/PanelChoice.h"
+#include "game/autopilot/Surroundings.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/ShipSelectUI.h"
 
 #include <algorithm>
 #include <array>
@@ -28,6 +28,7 @@ using engine::Vec2;
 
 namespace {
 
+<<<<<<< HEAD
 // A button a finger could press now: it accepts the pointer and nothing covers its centre.
 struct PressableButton {
     engine::Selectable* selectable;
@@ -73,6 +74,8 @@ const PressableButton* ChooseButton(const std::vector<PressableButton>& buttons)
     return best;
 }
 
+=======
+>>>>>>> main
 EHitType Opposite(EHitType colour) { return IsBlack(colour) ? EHitType::White : EHitType::Black; }
 
 // World units around the ship where bullets and bodies matter.
@@ -80,9 +83,6 @@ constexpr float kDangerRadius = 2.2f;
 constexpr float kColourRadius = 3.0f;
 // The ship's most movement per frame, in world units.
 constexpr float kMaxStep = 0.18f;
-
-// The buttons that take a card: the level-up panel's slots and the after-boss list's two.
-constexpr std::array<std::string_view, 5> kCardButtons{"Slot0", "Slot1", "Slot2", "Left", "Right"};
 
 }  // namespace
 
@@ -114,15 +114,21 @@ void Autopilot::Step() {
 }
 
 // A finger is lifted from the ship before it taps a panel.
+// While an advertisement plays it is watched to the end: skipping gives no revive.
 bool Autopilot::PressSomeButton() {
     const engine::Scene& scene = engine_.GetScene();
+    if (engine_.Services().Ads().Countdown()) {
+        HoldDrag(false);
+        return true;
+    }
     if (ChooseShip(scene)) return true;
-    const auto buttons = PressableButtons(scene);
-    const PressableButton* chosen = ChooseButton(buttons);
+    const auto chosen =
+        PanelChoice::Choose(PanelChoice::PressableButtons(scene), scene.FindObjectOfType<PlayerAirplane>());
     if (!chosen) return false;
     HoldDrag(false);
     if (framesToNextPress_ > 0) return true;
-    NoteCardTaken(*chosen->selectable);
+    if (std::string card = PanelChoice::CardTakenBy(*chosen->selectable); !card.empty())
+        cardsTaken_.push_back(std::move(card));
     Press(scene, chosen->centre);
     return true;
 }
@@ -134,9 +140,9 @@ bool Autopilot::ChooseShip(const engine::Scene& scene) {
     if (toggle && toggle->IsOn()) return false;
     HoldDrag(false);
     if (shipRefused_ || framesToNextPress_ > 0) return true;
-    const auto buttons = PressableButtons(scene);
+    const auto buttons = PanelChoice::PressableButtons(scene);
     const auto found = std::find_if(buttons.begin(), buttons.end(),
-                                    [&](const PressableButton& button) { return button.selectable == toggle; });
+                                    [&](const PanelChoice::Button& button) { return button.selectable == toggle; });
     if (found == buttons.end()) {
         shipRefused_ = toggle == nullptr;
         return true;
@@ -151,19 +157,6 @@ void Autopilot::Press(const engine::Scene& scene, Vec2 point) {
     framesToNextPress_ = kFramesBetweenPresses;
     engine_.Input().MovePointer(Vec2::Zero(), point);
     ui_.Click(scene, point);
-}
-
-// What the card on a slot is called, read before the press takes it away.
-void Autopilot::NoteCardTaken(const engine::Selectable& button) {
-    const engine::GameObject& slot = button.GetGameObject();
-    if (std::find(kCardButtons.begin(), kCardButtons.end(), slot.GetName()) == kCardButtons.end()) return;
-    for (const engine::Transform* child : slot.GetTransform().Children()) {
-        const engine::GameObject& card = child->GetGameObject();
-        if (!card.IsBeingDestroyed() && card.GetComponent<UpgradeObject>()) {
-            cardsTaken_.push_back(card.GetName());
-            return;
-        }
-    }
 }
 
 // Below the nearest enemy, pushed away from whatever would hurt, inside the lower part of the view.
