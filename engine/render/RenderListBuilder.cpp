@@ -41,10 +41,10 @@ RenderListBuilder::~RenderListBuilder() = default;
 void RenderListBuilder::Build(const Scene& scene, const Camera& camera, RenderList& list) {
     list.view = camera.View();
     list.background = camera.BackgroundColor();
-    list.world.clear();
+    world_.StartFrame(list.world);
     list.interface.clear();
     CollectRenderersInDrawOrder(scene);
-    for (const DrawSlot& slot : slots_) slot.renderer->AppendPrimitives(list.world);
+    for (const DrawSlot& slot : slots_) slot.renderer->AppendPrimitives(world_);
     AppendInterface(scene, list.interface);
     if (const auto overlay = AdCountdownOverlay::Playing(scene, list.view.screenSize))
         overlay->AppendDrawItems(list.interface);

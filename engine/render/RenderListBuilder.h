@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/PrimitiveSink.h"
 #include "engine/render/RenderList.h"
 
 #include <vector>
@@ -13,8 +14,8 @@ class Scene;
 struct UiPlacement;
 
 // Builds frame after frame into buffers it keeps, so that once they have grown to
-// the busiest screen a frame allocates nothing for its order, its canvases and
-// their layout. The order is the one BuildRenderList describes.
+// the busiest screen a frame allocates nothing for its order, its world
+// shapes, its canvases and their layout. The order is the one BuildRenderList describes.
 class RenderListBuilder {
 public:
     // Out of line, where the layout's types are whole.
@@ -33,6 +34,7 @@ private:
     void CollectRenderersInDrawOrder(const Scene& scene);
     void AppendInterface(const Scene& scene, std::vector<UiDrawItem>& out);
 
+    PrimitiveSink world_;
     std::vector<DrawSlot> slots_;
     std::vector<DrawSlot> sortScratch_;
     std::vector<Canvas*> canvases_;

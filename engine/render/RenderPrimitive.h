@@ -26,7 +26,8 @@ struct RenderPrimitive {
     std::vector<Vec2> points;    // polygon, in order around its edge
 };
 
-RenderPrimitive PlacePrimitive(const SpritePrimitive& primitive, const Mat4& placement, Color tint);
+// Overwrites every member of `placed`, keeping the storage its points already have.
+void PlacePrimitive(const SpritePrimitive& primitive, const Mat4& placement, Color tint, RenderPrimitive& placed);
 void AppendSprite(const Sprite& sprite, const Mat4& placement, Color tint, std::vector<RenderPrimitive>& out);
 
 }  // namespace engine

@@ -14,12 +14,12 @@ void MirrorAxis(Mat4& placement, int axis) {
 
 }  // namespace
 
-void SpriteRenderer::AppendPrimitives(std::vector<RenderPrimitive>& out) const {
+void SpriteRenderer::AppendPrimitives(PrimitiveSink& out) const {
     if (!sprite_) return;
     Mat4 placement = GetTransform().LocalToWorld();
     if (flipX_) MirrorAxis(placement, 0);
     if (flipY_) MirrorAxis(placement, 1);
-    AppendSprite(*sprite_, placement, color_, out);
+    out.AppendSprite(*sprite_, placement, color_);
 }
 
 void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& type) {

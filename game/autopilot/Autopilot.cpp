@@ -28,54 +28,6 @@ using engine::Vec2;
 
 namespace {
 
-<<<<<<< HEAD
-// A button a finger could press now: it accepts the pointer and nothing covers its centre.
-struct PressableButton {
-    engine::Selectable* selectable;
-    Vec2 centre;
-};
-
-// The buttons worth pressing, best first: start a run, open a pending level, take a card or an
-// after-boss reward, confirm the enemies' upgrades, revive, else restart or go back, and refuse
-// a card only when none can be taken. Re-rolls and strike-outs spend anti-matter, and the
-// menu's card book leads nowhere, so they are left alone.
-constexpr std::array<std::string_view, 13> kButtonsByPreference{
-    "StartButton", "LevelUpButton", "Slot0",         "Slot1",      "Slot2",       "Left",     "Right",
-    "Confirm",     "ReviveButton",  "RestartButton", "BackButton", "CloseButton", "NoUpgrade"};
-
-std::size_t Preference(const engine::Selectable& button) {
-    const auto found = std::find(kButtonsByPreference.begin(), kButtonsByPreference.end(),
-                                 button.GetGameObject().GetName());
-    return static_cast<std::size_t>(found - kButtonsByPreference.begin());
-}
-
-bool IsWorthPressing(const engine::Selectable& button) { return Preference(button) < kButtonsByPreference.size(); }
-
-std::vector<PressableButton> PressableButtons(const engine::Scene& scene) {
-    std::vector<PressableButton> found;
-    for (const engine::Canvas* canvas : engine::CanvasesInDrawOrder(scene)) {
-        for (const engine::UiPlacement& placement : engine::LayOutCanvas(*canvas)) {
-            auto* selectable = placement.object->GetComponent<engine::Selectable>();
-            // Only a button worth pressing is worth the hit test.
-            if (!selectable || !selectable->AcceptsPointer() || !IsWorthPressing(*selectable)) continue;
-            const Vec2 centre = placement.frame.rect.Centre();
-            const engine::GameObject* top = engine::UiInput::TopmostTargetAt(scene, centre);
-            if (top && engine::UiInput::SelectableFor(*top) == selectable) found.push_back({selectable, centre});
-        }
-    }
-    return found;
-}
-
-const PressableButton* ChooseButton(const std::vector<PressableButton>& buttons) {
-    const PressableButton* best = nullptr;
-    for (const PressableButton& button : buttons) {
-        if (!best || Preference(*button.selectable) < Preference(*best->selectable)) best = &button;
-    }
-    return best;
-}
-
-=======
->>>>>>> main
 EHitType Opposite(EHitType colour) { return IsBlack(colour) ? EHitType::White : EHitType::Black; }
 
 // World units around the ship where bullets and bodies matter.

@@ -30,19 +30,33 @@ std::shared_ptr<Sprite> BulletSprite() {
     return sprite;
 }
 
-// A screen in play: sprites across sorting orders, some under a parent or
-// mirrored, and a display of panels, buttons and labels on two canvases.
+std::shared_ptr<Sprite> ShipSprite() {
+    SpritePrimitive hull;
+    hull.shape = SpriteShape::Rectangle;
+    hull.size = {0.4f, 0.8f};
+    hull.rotation = 10;
+    SpritePrimitive nose;
+    nose.shape = SpriteShape::Polygon;
+    nose.points = {{-0.2f, 0.4f}, {0.2f, 0.4f}, {0.1f, 0.6f}, {0, 0.7f}, {-0.1f, 0.6f}};
+    auto sprite = std::make_shared<Sprite>();
+    sprite->SetPrimitives({hull, nose});
+    return sprite;
+}
+
+// A screen in play: round and pointed sprites across sorting orders, some under
+// a parent or mirrored, and a display of panels, buttons and labels on two canvases.
 class BusyScreen {
 public:
     BusyScreen() {
         RegisterUiTypes(engine.Types());
         camera = &engine.CreateObject("Camera").AddComponent<Camera>();
-        const auto sprite = BulletSprite();
+        const auto bullet = BulletSprite();
+        const auto ship = ShipSprite();
         GameObject& formation = engine.CreateObject("Formation");
         for (int i = 0; i < 200; ++i) {
             GameObject& object = engine.CreateObject("Bullet", i % 4 == 0 ? &formation.GetTransform() : nullptr);
             SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
-            renderer.SetSprite(sprite);
+            renderer.SetSprite(i % 2 == 0 ? bullet : ship);
             renderer.SetSortingOrder(i % 3 - 1);
             renderer.SetFlipX(i % 5 == 0);
             moving.push_back(&object.GetTransform());
