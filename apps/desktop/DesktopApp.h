@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/RenderListBuilder.h"
+#include "game/autopilot/Autopilot.h"
 
 #include <filesystem>
 #include <memory>
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<RenderListPainter> painter_;
     std::unique_ptr<AudioOutput> audio_;
     std::unique_ptr<DeviceInput> input_;
+    std::unique_ptr<game::Autopilot> autopilot_;  // plays instead of the devices when asked for
     engine::Vec2 canvas_;
     // Kept across frames, so that drawing a frame like the last allocates nothing.
     engine::RenderListBuilder listBuilder_;

@@ -42,7 +42,7 @@ private:
     void Draw();
 
     engine::Engine engine_;
-    engine::PointerRouter pointers_{engine_};
+    engine::PointerRouter pointers_{engine_, engine_.Input()};
     engine::RenderListBuilder listBuilder_;
     engine::RenderList list_;
     engine::FlatRenderList drawing_;
