@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Mat4.h"
+#include "engine/render/PointStorage.h"
 #include "engine/render/RenderPrimitive.h"
 
 #include <vector>
@@ -11,9 +12,8 @@ namespace engine {
 class Sprite;
 
 // Where renderers put a frame's world shapes, at the end of a list kept from
-// frame to frame. A new frame takes back the point storage of the last frame's
-// polygons and hands it to the new ones, so that a frame like the last
-// allocates nothing.
+// frame to frame, whose polygons' point storage a new frame takes back and
+// hands to its own.
 class PrimitiveSink {
 public:
     // Empties `list`, which then receives what the renderers append.
@@ -22,7 +22,7 @@ public:
 
 private:
     std::vector<RenderPrimitive>* list_ = nullptr;
-    std::vector<std::vector<Vec2>> sparePoints_;
+    PointStorage points_;
 };
 
 }  // namespace engine

@@ -42,22 +42,22 @@ void RenderListBuilder::Build(const Scene& scene, const Camera& camera, RenderLi
     list.view = camera.View();
     list.background = camera.BackgroundColor();
     world_.StartFrame(list.world);
-    list.interface.clear();
+    interface_.StartFrame(list.interface);
     CollectRenderersInDrawOrder(scene);
     for (const DrawSlot& slot : slots_) slot.renderer->AppendPrimitives(world_);
-    AppendInterface(scene, list.interface);
+    AppendInterface(scene);
     if (const auto overlay = AdCountdownOverlay::Playing(scene, list.view.screenSize))
         overlay->AppendDrawItems(list.interface);
 }
 
-void RenderListBuilder::AppendInterface(const Scene& scene, std::vector<UiDrawItem>& out) {
+void RenderListBuilder::AppendInterface(const Scene& scene) {
     CanvasesInDrawOrder(scene, canvases_);
     for (const Canvas* canvas : canvases_) {
         LayOutCanvas(*canvas, placements_);
         for (const UiPlacement& placement : placements_) {
             for (const auto& component : placement.object->Components()) {
                 const Graphic* graphic = ComponentCast<Graphic>::From(*component);
-                if (graphic && graphic->IsEnabled()) graphic->AppendDrawItems(placement.frame, out);
+                if (graphic && graphic->IsEnabled()) graphic->AppendDrawItems(placement.frame, interface_);
             }
         }
     }

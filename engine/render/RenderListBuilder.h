@@ -2,6 +2,7 @@
 
 #include "engine/render/PrimitiveSink.h"
 #include "engine/render/RenderList.h"
+#include "engine/ui/DrawItemSink.h"
 
 #include <vector>
 
@@ -15,7 +16,8 @@ struct UiPlacement;
 
 // Builds frame after frame into buffers it keeps, so that once they have grown to
 // the busiest screen a frame allocates nothing for its order, its world
-// shapes, its canvases and their layout. The order is the one BuildRenderList describes.
+// shapes, its canvases, their layout and their items. The order is the one
+// BuildRenderList describes.
 class RenderListBuilder {
 public:
     // Out of line, where the layout's types are whole.
@@ -32,9 +34,10 @@ private:
     };
 
     void CollectRenderersInDrawOrder(const Scene& scene);
-    void AppendInterface(const Scene& scene, std::vector<UiDrawItem>& out);
+    void AppendInterface(const Scene& scene);
 
     PrimitiveSink world_;
+    DrawItemSink interface_;
     std::vector<DrawSlot> slots_;
     std::vector<DrawSlot> sortScratch_;
     std::vector<Canvas*> canvases_;

@@ -1,6 +1,6 @@
 #include "engine/render/RenderPrimitive.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/render/SpritePrimitive.h"
 
 #include <span>
 
@@ -45,10 +45,6 @@ void PlacePrimitive(const SpritePrimitive& primitive, const Mat4& placement, Col
         case SpriteShape::Rectangle:
             return PlacePoints(primitive.RectangleCorners(), placement, placed.points);
     }
-}
-
-void AppendSprite(const Sprite& sprite, const Mat4& placement, Color tint, std::vector<RenderPrimitive>& out) {
-    for (const SpritePrimitive& primitive : sprite.Primitives()) PlacePrimitive(primitive, placement, tint, out.emplace_back());
 }
 
 }  // namespace engine

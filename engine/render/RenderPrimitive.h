@@ -8,7 +8,6 @@
 
 namespace engine {
 
-class Sprite;
 struct SpritePrimitive;
 
 // Rectangles arrive as polygons; circles become ellipses once scaled unevenly.
@@ -28,6 +27,5 @@ struct RenderPrimitive {
 
 // Overwrites every member of `placed`, keeping the storage its points already have.
 void PlacePrimitive(const SpritePrimitive& primitive, const Mat4& placement, Color tint, RenderPrimitive& placed);
-void AppendSprite(const Sprite& sprite, const Mat4& placement, Color tint, std::vector<RenderPrimitive>& out);
 
 }  // namespace engine

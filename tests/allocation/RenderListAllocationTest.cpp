@@ -44,14 +44,13 @@ std::shared_ptr<Sprite> ShipSprite() {
 }
 
 // A screen in play: round and pointed sprites across sorting orders, some under
-// a parent or mirrored, and a display of panels, buttons and labels on two canvases.
+// a parent or mirrored, and a display of panels, pictures, buttons and labels on
+// two canvases, the labels too long to sit inside a string object.
 class BusyScreen {
 public:
     BusyScreen() {
         RegisterUiTypes(engine.Types());
         camera = &engine.CreateObject("Camera").AddComponent<Camera>();
-        const auto bullet = BulletSprite();
-        const auto ship = ShipSprite();
         GameObject& formation = engine.CreateObject("Formation");
         for (int i = 0; i < 200; ++i) {
             GameObject& object = engine.CreateObject("Bullet", i % 4 == 0 ? &formation.GetTransform() : nullptr);
@@ -68,11 +67,13 @@ public:
     // What changes from one frame to the next without anything coming or going.
     void Advance(int frame) {
         for (Transform* transform : moving) transform->SetPosition({0.01f * static_cast<float>(frame), 0, 0});
-        for (Text* label : labels) label->SetText(std::to_string(frame % 10) + " x");
+        for (Text* label : labels) label->SetText("Score " + std::to_string(1000000 + frame) + " of 9999999");
     }
 
     Engine engine;
     Camera* camera = nullptr;
+    std::shared_ptr<Sprite> bullet = BulletSprite();
+    std::shared_ptr<Sprite> ship = ShipSprite();
     std::vector<Transform*> moving;
     std::vector<Text*> labels;
 
@@ -85,7 +86,8 @@ private:
             UiRect& rect = element.AddComponent<UiRect>();
             rect.SetAnchors({0, 0}, {0, 0});
             rect.SetOffsets({100.0f * static_cast<float>(i), 0}, {100.0f * static_cast<float>(i) + 90, 90});
-            element.AddComponent<Image>();
+            Image& image = element.AddComponent<Image>();
+            if (i % 3 != 0) image.SetSprite(i % 3 == 1 ? ship : bullet);
             if (i % 2 == 0) element.AddComponent<Button>();
             GameObject& label = engine.CreateObject("Label", &element.GetTransform());
             label.AddComponent<UiRect>();
