@@ -5,13 +5,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "game/autopilot/Surroundings.h"
 #include "engine/input/InputAction.h"
-#include "engine/ui/Canvas.h"
+#include "engine/services/IRewardedAds.h"
+#include "engine/services/PlatformServices.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiLayout.h"
+#include "engine/ui/Toggle.h"
+#include "game/autopilot/PanelChoice.h"
+#include "game/autopilot/Surroundings.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/ShipSelectUI.h"
 
 #include <algorithm>
 #include <array>
@@ -25,49 +28,6 @@ using engine::Vec2;
 
 namespace {
 
-// A button a finger could press now: it accepts the pointer and nothing covers its centre.
-struct PressableButton {
-    engine::Selectable* selectable;
-    Vec2 centre;
-};
-
-// The buttons worth pressing, best first: start a run, open a pending level, take a card or an
-// after-boss reward, confirm the enemies' upgrades, revive, else restart or go back, and refuse
-// a card only when none can be taken. Re-rolls and strike-outs spend anti-matter, and the
-// menu's card book leads nowhere, so they are left alone.
-constexpr std::array<std::string_view, 13> kButtonsByPreference{
-    "StartButton", "LevelUpButton", "Slot0",         "Slot1",      "Slot2",       "Left",     "Right",
-    "Confirm",     "ReviveButton",  "RestartButton", "BackButton", "CloseButton", "NoUpgrade"};
-
-std::size_t Preference(const engine::Selectable& button) {
-    const auto found = std::find(kButtonsByPreference.begin(), kButtonsByPreference.end(),
-                                 button.GetGameObject().GetName());
-    return static_cast<std::size_t>(found - kButtonsByPreference.begin());
-}
-
-std::vector<PressableButton> PressableButtons(const engine::Scene& scene) {
-    std::vector<PressableButton> found;
-    for (const engine::Canvas* canvas : engine::CanvasesInDrawOrder(scene)) {
-        for (const engine::UiPlacement& placement : engine::LayOutCanvas(*canvas)) {
-            auto* selectable = placement.object->GetComponent<engine::Selectable>();
-            if (!selectable || !selectable->AcceptsPointer()) continue;
-            const Vec2 centre = placement.frame.rect.Centre();
-            const engine::GameObject* top = engine::UiInput::TopmostTargetAt(scene, centre);
-            if (top && engine::UiInput::SelectableFor(*top) == selectable) found.push_back({selectable, centre});
-        }
-    }
-    return found;
-}
-
-const PressableButton* ChooseButton(const std::vector<PressableButton>& buttons) {
-    const PressableButton* best = nullptr;
-    for (const PressableButton& button : buttons) {
-        if (Preference(*button.selectable) == kButtonsByPreference.size()) continue;
-        if (!best || Preference(*button.selectable) < Preference(*best->selectable)) best = &button;
-    }
-    return best;
-}
-
 EHitType Opposite(EHitType colour) { return IsBlack(colour) ? EHitType::White : EHitType::Black; }
 
 // World units around the ship where bullets and bodies matter.
@@ -78,7 +38,7 @@ constexpr float kMaxStep = 0.18f;
 
 }  // namespace
 
-Autopilot::Autopilot(engine::Engine& engine) : engine_(engine) {
+Autopilot::Autopilot(engine::Engine& engine, std::size_t ship) : engine_(engine), ship_(ship) {
     const auto firstBinding = [&](const char* action) {
         const engine::InputAction* found = engine.Input().Find(action);
         return found && !found->Bindings().empty() ? found->Bindings().front() : std::string();
@@ -97,23 +57,58 @@ void Autopilot::Step() {
         HoldDrag(false);
         return;
     }
+    const int score = ship->PlayerStats().Score();
+    framesWithoutScore_ = score == lastScore_ ? framesWithoutScore_ + 1 : 0;
+    lastScore_ = score;
     const Surroundings seen = Surroundings::Survey(engine_.GetScene(), *ship);
     SwitchColourIfWorthIt(*ship, seen);
     Fly(*ship, seen);
 }
 
 // A finger is lifted from the ship before it taps a panel.
+// While an advertisement plays it is watched to the end: skipping gives no revive.
 bool Autopilot::PressSomeButton() {
     const engine::Scene& scene = engine_.GetScene();
-    const auto buttons = PressableButtons(scene);
-    const PressableButton* chosen = ChooseButton(buttons);
+    if (engine_.Services().Ads().Countdown()) {
+        HoldDrag(false);
+        return true;
+    }
+    if (ChooseShip(scene)) return true;
+    const auto chosen =
+        PanelChoice::Choose(PanelChoice::PressableButtons(scene), scene.FindObjectOfType<PlayerAirplane>());
     if (!chosen) return false;
     HoldDrag(false);
     if (framesToNextPress_ > 0) return true;
-    framesToNextPress_ = kFramesBetweenPresses;
-    engine_.Input().MovePointer(Vec2::Zero(), chosen->centre);
-    ui_.Click(scene, chosen->centre);
+    if (std::string card = PanelChoice::CardTakenBy(*chosen->selectable); !card.empty())
+        cardsTaken_.push_back(std::move(card));
+    Press(scene, chosen->centre);
     return true;
+}
+
+bool Autopilot::ChooseShip(const engine::Scene& scene) {
+    const auto* menu = scene.FindObjectOfType<ShipSelectUI>();
+    if (!menu) return false;
+    const engine::Toggle* toggle = ship_ < menu->toggles.size() ? menu->toggles[ship_].Get() : nullptr;
+    if (toggle && toggle->IsOn()) return false;
+    HoldDrag(false);
+    if (shipRefused_ || framesToNextPress_ > 0) return true;
+    const auto buttons = PanelChoice::PressableButtons(scene);
+    const auto found = std::find_if(buttons.begin(), buttons.end(),
+                                    [&](const PanelChoice::Button& button) { return button.selectable == toggle; });
+    if (found == buttons.end()) {
+        shipRefused_ = toggle == nullptr;
+        return true;
+    }
+    Press(scene, found->centre);
+    // The menu answers a locked ship by switching the first one back on.
+    shipRefused_ = !toggle->IsOn();
+    return true;
+}
+
+void Autopilot::Press(const engine::Scene& scene, Vec2 point) {
+    framesToNextPress_ = kFramesBetweenPresses;
+    engine_.Input().MovePointer(Vec2::Zero(), point);
+    ui_.Click(scene, point);
 }
 
 // Below the nearest enemy, pushed away from whatever would hurt, inside the lower part of the view.
@@ -165,7 +160,11 @@ void Autopilot::SwitchColourIfWorthIt(const PlayerAirplane& ship, const Surround
         if (distance < kColourRadius) incoming[IsBlack(source.colour) ? 1 : 0] += 1 / (distance + 0.5f);
     }
     EHitType wanted = ship.HitType();
-    if (incoming[0] + incoming[1] > 0) {
+    // Shielded but harmless is no way to win: when the ship has scored nothing for a while,
+    // hitting the nearest target beats absorbing its fire (a boss of one colour would
+    // otherwise hold the ship in that colour for ever).
+    const bool starved = framesWithoutScore_ >= kFramesBeforeHittingBack;
+    if (!starved && incoming[0] + incoming[1] > 0) {
         wanted = incoming[1] > incoming[0] ? EHitType::Black : EHitType::White;
     } else {
         const Surroundings::Sighting* nearest = nullptr;
