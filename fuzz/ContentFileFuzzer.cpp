@@ -9,9 +9,9 @@
 // own; the file is taken out again and whatever the run wrote is removed, so no input sees
 // what another left behind.
 
-#include "engine/content/ContentLoader.h"
-#include "engine/content/ResourceStore.h"
+#include "engine/ContentLoader.h"
 #include "engine/Engine.h"
+#include "engine/content/ResourceStore.h"
 #include "engine/platform/AppDirectories.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/GameTypes.h"
