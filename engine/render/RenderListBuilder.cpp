@@ -22,7 +22,8 @@ namespace {
 template <class Slot>
 void AppendEnabledRenderers(const GameObject& object, std::vector<Slot>& found) {
     if (!object.IsActiveInHierarchy()) return;
-    for (const auto& component : object.Components()) {
+    // Past the transform, which always comes first and draws nothing.
+    for (const auto& component : object.Components().subspan(1)) {
         const Renderer* renderer = ComponentCast<Renderer>::From(*component);
         if (renderer && renderer->IsEnabled()) found.push_back({renderer->SortingOrder(), renderer});
     }

@@ -25,7 +25,8 @@ void LayOutSubtree(GameObject& object, const UiFrame& parent, std::vector<UiPlac
 void CollectOutermostCanvases(const GameObject& object, std::vector<Canvas*>& out) {
     if (!object.IsActiveInHierarchy()) return;
     bool carriesCanvas = false;
-    for (const auto& component : object.Components()) {
+    // Past the transform, which always comes first and is no canvas.
+    for (const auto& component : object.Components().subspan(1)) {
         Canvas* canvas = ComponentCast<Canvas>::From(*component);
         if (!canvas) continue;
         carriesCanvas = true;
