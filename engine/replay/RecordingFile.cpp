@@ -272,7 +272,8 @@ RecordingFile::ReadResult RecordingFile::Decode(std::string_view bytes) {
 }
 
 std::optional<std::string> RecordingFile::Write(const std::filesystem::path& path, const RunRecording& recording) {
-    return AtomicFile::Replace(path, Encode(recording));
+    if (auto problem = AtomicFile::Replace(path, Encode(recording))) return path.string() + ": " + *problem;
+    return std::nullopt;
 }
 
 RecordingFile::ReadResult RecordingFile::Read(const std::filesystem::path& path) {
