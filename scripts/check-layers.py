@@ -14,7 +14,7 @@ import re
 import sys
 
 # Lowest first. Directories on one level are peers: none of them sees another.
-# "Engine" stands for the files directly in engine/ (the composition root).
+# "Engine" stands for the files directly in engine/ (the composition root and the loader).
 LAYERS = [
     ["math", "platform"],
     ["reflect"],
@@ -24,8 +24,9 @@ LAYERS = [
     ["render"],
     ["camera"],
     ["ui"],
-    ["replay"],
     ["Engine"],
+    # Above the root: what records and replays a whole engine.
+    ["replay"],
 ]
 
 TOP = "Engine"

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Collider;
+class CoreServices;
 class Engine;
 class GameObject;
 class Lifecycle;
@@ -25,6 +26,7 @@ public:
 
     GameObject& GetGameObject() const { return *gameObject_; }
     Transform& GetTransform() const;
+    CoreServices& GetCore() const;
     Engine& GetEngine() const;
     const TypeInfo& GetType() const { return *type_; }
 

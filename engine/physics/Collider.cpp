@@ -1,8 +1,10 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/Engine.h"
 #include "engine/core/ComponentCast.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
@@ -16,11 +18,11 @@ Rigidbody* Collider::AttachedRigidbody() const {
     return nullptr;
 }
 
-void Collider::OnEnable() { GetEngine().Physics().Register(*this); }
+void Collider::OnEnable() { PhysicsWorldOf(GetCore()).Register(*this); }
 
-void Collider::OnDisable() { GetEngine().Physics().Unregister(*this); }
+void Collider::OnDisable() { PhysicsWorldOf(GetCore()).Unregister(*this); }
 
-void Collider::OnDestroy() { GetEngine().Physics().ReportDestroyed(*this); }
+void Collider::OnDestroy() { PhysicsWorldOf(GetCore()).ReportDestroyed(*this); }
 
 void Collider::Reflect(TypeBuilder<Collider>& type) {
     type.Name("Collider")

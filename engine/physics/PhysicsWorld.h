@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class CoreServices;
+
 class Collider;
 struct ProjectSettings;
 
@@ -66,5 +68,9 @@ private:
     std::vector<PairEvent> began_;
     std::vector<PairEvent> ended_;
 };
+
+// The physics world of the engine that runs `core`'s objects. Colliders need no more of the
+// engine than this; the composition root (Engine.cpp) defines it.
+PhysicsWorld& PhysicsWorldOf(CoreServices& core);
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/ui/UiInput.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/services/PlatformServices.h"
 #include "engine/ui/AdCountdownOverlay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -57,7 +57,7 @@ void UiInput::Release(const Scene& scene, Vec2 screenPoint) {
     scene.GetEngine().Input().ReportInterfaceEvent(DeviceEvent::Kind::ReleaseInterface, screenPoint);
     if (std::exchange(skipPressed_, false)) {
         const auto overlay = AdCountdownOverlay::PlayingOnMainCamera(scene);
-        if (overlay && overlay->SkipButtonContains(screenPoint)) scene.GetEngine().Services().Ads().Skip();
+        if (overlay && overlay->SkipButtonContains(screenPoint)) PlatformServicesOf(scene.GetCore()).Ads().Skip();
         return;
     }
     Selectable* pressed = pressed_.Get();
