@@ -46,6 +46,7 @@ PhysicsWorld& PhysicsWorldOf(CoreServices& core) { return core.GetEngine().Physi
 AudioQueue& AudioQueueOf(CoreServices& core) { return core.GetEngine().Audio(); }
 const ProjectSettings& ProjectSettingsOf(CoreServices& core) { return core.GetEngine().Settings(); }
 PlatformServices& PlatformServicesOf(CoreServices& core) { return core.GetEngine().Services(); }
+InputSystem& InputSystemOf(CoreServices& core) { return core.GetEngine().Input(); }
 
 void Engine::Tick(double realDelta) {
     time_.BeginFrame(realDelta);

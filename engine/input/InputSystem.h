@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class CoreServices;
+
 // Owned by the engine instance. Front ends (or tests) feed device events; each is dispatched
 // to the bound actions synchronously, in the order the actions were added.
 class InputSystem {
@@ -58,5 +60,8 @@ private:
     Vec2 pointerPosition_;
     DeviceEventObserver* observer_ = nullptr;
 };
+
+// The input system of the engine that runs `core`'s objects; defined by the composition root.
+InputSystem& InputSystemOf(CoreServices& core);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/UiInput.h"
 
 #include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/ui/AdCountdownOverlay.h"
 #include "engine/ui/Canvas.h"
@@ -28,7 +29,7 @@ bool IsPointerTarget(const GameObject& object) {
 }  // namespace
 
 bool UiInput::Press(const Scene& scene, Vec2 screenPoint) {
-    scene.GetEngine().Input().ReportInterfaceEvent(DeviceEvent::Kind::PressInterface, screenPoint);
+    InputSystemOf(scene.GetCore()).ReportInterfaceEvent(DeviceEvent::Kind::PressInterface, screenPoint);
     pressed_.Reset();
     skipPressed_ = false;
     if (const auto overlay = AdCountdownOverlay::PlayingOnMainCamera(scene)) {
@@ -49,12 +50,12 @@ bool UiInput::Press(const Scene& scene, Vec2 screenPoint) {
 void UiInput::Drag(Vec2 screenPoint) {
     Selectable* pressed = pressed_.Get();
     if (!pressed || !pressed->AcceptsPointer()) return;
-    pressed->GetEngine().Input().ReportInterfaceEvent(DeviceEvent::Kind::DragInterface, screenPoint);
+    InputSystemOf(pressed->GetCore()).ReportInterfaceEvent(DeviceEvent::Kind::DragInterface, screenPoint);
     pressed->OnPointerDrag(screenPoint);
 }
 
 void UiInput::Release(const Scene& scene, Vec2 screenPoint) {
-    scene.GetEngine().Input().ReportInterfaceEvent(DeviceEvent::Kind::ReleaseInterface, screenPoint);
+    InputSystemOf(scene.GetCore()).ReportInterfaceEvent(DeviceEvent::Kind::ReleaseInterface, screenPoint);
     if (std::exchange(skipPressed_, false)) {
         const auto overlay = AdCountdownOverlay::PlayingOnMainCamera(scene);
         if (overlay && overlay->SkipButtonContains(screenPoint)) PlatformServicesOf(scene.GetCore()).Ads().Skip();
