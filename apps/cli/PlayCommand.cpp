@@ -117,8 +117,9 @@ RunQueue::Played PlayOne(const CliOptions& options, const PlannedRun& run, const
     if (played.outcome == "locked")
         return {std::nullopt, name + ": the menu does not let the autopilot pick this ship"};
     if (recorder) {
+        // The run was played all the same, so its line is printed before the problem.
         if (auto failure = engine::RecordingFile::Write(options.recordFile, recorder->Finish()))
-            return {std::nullopt, *failure};
+            return {std::move(played), *failure};
     }
     return {std::move(played), {}};
 }
@@ -170,10 +171,8 @@ int PlayContent(const CliOptions& options, std::ostream& out, std::ostream& erro
         [&](RunQueue::Played run) {
             const std::lock_guard lock(errorsMutex);
             bar.Clear();
-            if (!run.report) {
-                if (firstProblem.empty()) firstProblem = run.problem;
-                return;
-            }
+            if (firstProblem.empty()) firstProblem = run.problem;
+            if (!run.report) return;
             out << RunLine(*run.report) << std::endl;
             runs.push_back(std::move(*run.report));
         },

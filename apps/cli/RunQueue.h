@@ -14,7 +14,8 @@ namespace cli {
 // does not depend on the number of threads. Each run must keep to its own engine.
 class RunQueue {
 public:
-    // A finished run, or what kept it from being played.
+    // A finished run, what kept it from being played, or both when it was played but what
+    // it left (its recording) could not be kept.
     struct Played {
         std::optional<game::RunReport> report;
         std::string problem;
