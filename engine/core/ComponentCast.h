@@ -2,17 +2,17 @@
 
 #include "engine/core/Component.h"
 
+#include <cstdint>
 #include <type_traits>
-#include <typeinfo>
-#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
-// A component as a T, or null, for the lookups that run per contact or per
-// target candidate. Most answers there are no, and a failing dynamic_cast walks
-// the whole class hierarchy comparing names; whether a concrete class is a T is
-// a fact of the program, so it is worked out once per class and remembered. A
-// match is then reached by static_cast where the language allows it, and by
+// A component as a T, or null: the one way components are looked up. Most
+// answers are no, and a failing dynamic_cast walks the whole class hierarchy
+// comparing names; whether a concrete class is a T is a fact of the program, so
+// it is worked out once per class and remembered under the class's slot. A match
+// is then reached by static_cast where the language allows it, and by
 // dynamic_cast only across to an interface.
 template <class T>
 class ComponentCast {
@@ -30,13 +30,16 @@ public:
     }
 
 private:
-    // Keyed by the class's own type_info object, which lives as long as the program.
+    enum class Answer : unsigned char { Unknown, No, Yes };
+
     static bool IsA(Component& component) {
-        thread_local std::unordered_map<const std::type_info*, bool> answers;
-        const std::type_info* concrete = &typeid(component);
-        const auto [entry, added] = answers.try_emplace(concrete, false);
-        if (added) entry->second = dynamic_cast<T*>(&component) != nullptr;
-        return entry->second;
+        const std::uint32_t slot = component.GetClassSlot();
+        if (slot == 0) return dynamic_cast<T*>(&component) != nullptr;
+        thread_local std::vector<Answer> answers;
+        if (slot >= answers.size()) answers.resize(slot + 1, Answer::Unknown);
+        Answer& answer = answers[slot];
+        if (answer == Answer::Unknown) answer = dynamic_cast<T*>(&component) ? Answer::Yes : Answer::No;
+        return answer == Answer::Yes;
     }
 };
 

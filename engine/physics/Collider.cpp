@@ -1,20 +1,12 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/Engine.h"
-#include "engine/core/ComponentCast.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
-// Asked for every contact report and every homing candidate, hence the cached cast.
-Rigidbody* Collider::AttachedRigidbody() const {
-    for (const Transform* node = &GetTransform(); node; node = node->Parent()) {
-        for (const auto& component : node->GetGameObject().Components()) {
-            if (auto* body = ComponentCast<Rigidbody>::From(*component)) return body;
-        }
-    }
-    return nullptr;
-}
+Rigidbody* Collider::AttachedRigidbody() const { return GetGameObject().GetComponentInParent<Rigidbody>(); }
 
 void Collider::OnEnable() { GetEngine().Physics().Register(*this); }
 
