@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/ClassSlot.h"
 #include "engine/core/Component.h"
+#include "engine/reflect/ClassSlot.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeInfo.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/ClassSlot.h"
+#include "engine/reflect/ClassSlot.h"
 
 #include <atomic>
 

@@ -1,0 +1,92 @@
+#include "bench/ShippedCombatScene.h"
+
+#include "engine/content/ContentLoader.h"
+#include "engine/core/GameObject.h"
+#include "game/GameTypes.h"
+#include "game/units/BulletBase.h"
+#include "game/units/DamageTakerBase.h"
+#include "game/units/UnitBase.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace game {
+
+namespace {
+
+constexpr double kFrame = 0.02;
+constexpr float kTopAutoTurnSpeed = 270.0f;
+constexpr int kEndlessHealth = 1000000;
+
+constexpr std::array kEnemyTemplates = {"EnemyDrone",  "EnemyGunner", "EnemyRammer",
+                                        "EnemyTurret", "EliteGunner", "EliteRammer"};
+
+void KeepThroughEveryHit(UnitBase& bullet) {
+    auto& stats = *bullet.GetComponent<BulletBase>();
+    stats.nevenDestroy = true;
+}
+
+}  // namespace
+
+ShippedCombatScene::ShippedCombatScene(const std::filesystem::path& contentDirectory) {
+    engine_.GetLog().ClearSinks();  // hits on triggers warn; the bench measures play, not printing
+    RegisterGameTypes(engine_.Types());
+    if (!engine::LoadContent(engine_, contentDirectory).empty())
+        throw std::runtime_error("the shipped content has problems: " + contentDirectory.string());
+    for (int i = 0; i < kPlayerBulletCount; ++i) {
+        UnitBase& bullet = NewUnit(i % 2 == 0 ? "PlayerBulletWhite" : "PlayerBulletBlack");
+        KeepThroughEveryHit(bullet);
+        bullet.GetComponent<BulletBase>()->SetBulletStats(
+            {.damage = 1, .sameColorBehaviour = BulletModeSameColor::Destroy, .autoTurnSpeed = kTopAutoTurnSpeed,
+             .autoTurnDetectRadius = 4.0f});
+        playerBullets_.push_back(&bullet);
+    }
+    for (int i = 0; i < kEnemyCount; ++i) {
+        UnitBase& enemy = NewUnit(kEnemyTemplates[static_cast<std::size_t>(i) % kEnemyTemplates.size()]);
+        auto& taker = *enemy.GetComponent<DamageTakerBase>();
+        taker.SetHitType(i % 3 == 0 ? EHitType::White : EHitType::Black);
+        taker.SetHealth(kEndlessHealth);
+        enemies_.push_back(&enemy);
+    }
+    for (int i = 0; i < kEnemyBulletCount; ++i) {
+        UnitBase& bullet = NewUnit(i % 2 == 0 ? "EnemyBulletWhite" : "EnemyBulletBlack");
+        KeepThroughEveryHit(bullet);
+        enemyBullets_.push_back(&bullet);
+    }
+    Reset();
+}
+
+void ShippedCombatScene::Frame() { engine_.Tick(kFrame); }
+
+// Enemies in rows across the upper half, the ship's bullets rising from below, the
+// enemies' bullets falling through both.
+void ShippedCombatScene::Reset() {
+    for (std::size_t i = 0; i < enemies_.size(); ++i) {
+        enemies_[i]->GetTransform().SetPosition(
+            {-2.4f + 0.8f * static_cast<float>(i % 7), 0.5f + 0.9f * static_cast<float>(i / 7), 0.0f});
+    }
+    for (std::size_t i = 0; i < playerBullets_.size(); ++i) {
+        UnitBase& bullet = *playerBullets_[i];
+        bullet.GetTransform().SetPosition(
+            {-2.0f + 0.5f * static_cast<float>(i % 9), -4.5f + 0.6f * static_cast<float>(i / 9), 0.0f});
+        bullet.SetWorldVelocity({0.0f, 12.0f});
+        bullet.SetForward({0.0f, 1.0f});
+    }
+    for (std::size_t i = 0; i < enemyBullets_.size(); ++i) {
+        UnitBase& bullet = *enemyBullets_[i];
+        bullet.GetTransform().SetPosition(
+            {-2.6f + 0.65f * static_cast<float>(i % 9), 4.5f - 0.8f * static_cast<float>(i / 9), 0.0f});
+        bullet.SetWorldVelocity({0.0f, -5.0f});
+        bullet.SetForward({0.0f, -1.0f});
+    }
+}
+
+UnitBase& ShippedCombatScene::NewUnit(const char* templateName) {
+    const engine::GameObject* original = engine_.Resources().FindTemplate(templateName);
+    if (!original) throw std::runtime_error(std::string("the shipped content has no template ") + templateName);
+    UnitBase& unit = *engine_.Instantiate(*original).GetComponent<UnitBase>();
+    unit.bIsActivated = true;
+    return unit;
+}
+
+}  // namespace game
