@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Plays the shipped game headless, one seeded run after another, for the given number of
-# hours (fractions allowed), sampling each run's resident memory. Fails when a run exits
-# with an error or its memory keeps growing: the last quarter of a run may use at most
-# 25 % (plus 8 MiB) more than the first quarter once warmed up.
-# Usage: scripts/soak.sh HOURS [GAME_SECONDS_PER_RUN]
+# Plays whole runs of the shipped game with the autopilot, batch after batch, for the given
+# number of hours (fractions allowed), sampling each batch's resident memory. Every batch is
+# one process playing many runs, so memory a run leaves behind shows up as growth. Fails when
+# a batch exits with an error, a run gets stuck, or a batch's memory keeps growing: its last
+# quarter may use at most 25 % (plus 8 MiB) more than its first quarter.
+# Usage: scripts/soak.sh HOURS [RUNS_PER_BATCH]
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-hours="${1:?usage: scripts/soak.sh HOURS [GAME_SECONDS_PER_RUN]}"
-game_seconds="${2:-36000}"
+hours="${1:?usage: scripts/soak.sh HOURS [RUNS_PER_BATCH]}"
+runs_per_batch="${2:-40}"
 
 "$root/scripts/setup.sh"
 (
@@ -18,10 +19,15 @@ game_seconds="${2:-36000}"
 )
 cli="$root/build/release/apps/cli/velmora-cli"
 report_dir="$root/build/soak"
+rm -rf "$report_dir"
 mkdir -p "$report_dir"
 report="$report_dir/report.txt"
+# The runs keep their save apart from the player's own.
+export VELMORA_DATA_DIR="$report_dir/data"
 
 end_time=$(( $(date +%s) + $(awk -v h="$hours" 'BEGIN { printf "%d", h * 3600 }') ))
+started=$(date +%s)
+batches=0
 runs=0
 peak_kib=0
 : >"$report"
@@ -29,11 +35,15 @@ peak_kib=0
 # Resident memory of a process in KiB, or nothing once it has gone.
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null || true; }
 
+fail() { echo "soak: $*" | tee -a "$report" >&2; exit 1; }
+
 while (( $(date +%s) < end_time )); do
-  seed=$((runs + 1))
-  samples="$report_dir/run-$seed.rss"
+  batch=$((batches + 1))
+  first_seed=$((runs + 1))
+  samples="$report_dir/batch-$batch.rss"
+  log="$report_dir/batch-$batch.log"
   : >"$samples"
-  "$cli" run "$root/content" --seconds "$game_seconds" --seed "$seed" >"$report_dir/run-$seed.log" 2>&1 &
+  "$cli" play "$root/content" --autopilot --runs "$runs_per_batch" --seed "$first_seed" >"$log" 2>&1 &
   pid=$!
   while kill -0 "$pid" 2>/dev/null; do
     kib="$(rss_kib "$pid")"
@@ -42,12 +52,11 @@ while (( $(date +%s) < end_time )); do
   done
   status=0
   wait "$pid" || status=$?
-  runs=$((runs + 1))
-  if ((status != 0)); then
-    echo "soak: run with seed $seed exited with status $status; see $report_dir/run-$seed.log" | tee -a "$report" >&2
-    exit 1
-  fi
-  read -r first last run_peak < <(awk '
+  batches=$batch
+  runs=$((runs + runs_per_batch))
+  ((status == 0)) || fail "batch $batch (seeds $first_seed..$runs) exited with status $status; see $log"
+  if stuck="$(grep -m1 ': stuck after' "$log")"; then fail "a run got stuck: $stuck"; fi
+  read -r first last batch_peak < <(awk '
     { v[NR] = $1; if ($1 > peak) peak = $1 }
     END {
       q = int(NR / 4); if (q < 1) { print v[1], v[NR], peak; exit }
@@ -55,12 +64,11 @@ while (( $(date +%s) < end_time )); do
       for (i = NR - q + 1; i <= NR; i++) if (v[i] > last) last = v[i]
       print first, last, peak
     }' "$samples")
-  (( run_peak > peak_kib )) && peak_kib=$run_peak
-  echo "run $seed: $(tail -1 "$report_dir/run-$seed.log"); rss first quarter ${first} KiB, last quarter ${last} KiB" | tee -a "$report"
-  if (( last > first + first / 4 + 8192 )); then
-    echo "soak: memory grew during the run with seed $seed (${first} KiB -> ${last} KiB)" | tee -a "$report" >&2
-    exit 1
-  fi
+  (( batch_peak > peak_kib )) && peak_kib=$batch_peak
+  wins=$(grep -c ': win after' "$log" || true)
+  echo "batch $batch: seeds $first_seed..$runs, $wins won; rss first quarter ${first} KiB, last quarter ${last} KiB, peak ${batch_peak} KiB" | tee -a "$report"
+  (( last <= first + first / 4 + 8192 )) || fail "memory grew during batch $batch (${first} KiB -> ${last} KiB)"
 done
 
-echo "soak: $runs runs in $hours h, none failed; peak resident memory $((peak_kib / 1024)) MiB" | tee -a "$report"
+game_hours=$(cat "$report_dir"/batch-*.log | awk '/ after [0-9]+ s/ { for (i = 1; i <= NF; i++) if ($i == "after") s += $(i + 1) } END { printf "%.1f", s / 3600 }')
+echo "soak: $runs runs ($game_hours game hours) in $batches batches over $(( ($(date +%s) - started) / 60 )) min, none failed or stuck; peak resident memory $((peak_kib / 1024)) MiB" | tee -a "$report"

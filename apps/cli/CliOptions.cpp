@@ -64,11 +64,30 @@ std::string ParseRunOptions(std::span<const std::string_view> options, CliOption
     return {};
 }
 
+// A value naming a file or directory: present, not empty and not the next option.
+std::string ParsePath(std::string_view option, const std::string_view* value, std::filesystem::path& path) {
+    if (!path.empty()) return std::string(option) + " is given twice";
+    if (!value || value->empty() || IsOption(*value)) return ExpectedValue(option, "a file name", value);
+    path = std::filesystem::path(*value);
+    return {};
+}
+
+// A count of at least 1, given once.
+std::string ParseCount(std::string_view option, const char* expected, const std::string_view* value,
+                       std::optional<int>& count) {
+    if (count) return std::string(option) + " is given twice";
+    count = value ? apps::ParseInteger<int>(*value) : std::nullopt;
+    if (count && *count >= 1) return {};
+    count.reset();
+    return ExpectedValue(option, expected, value);
+}
+
 // Reads "--autopilot" (required: the autopilot is the only player a headless run has),
-// "--runs N", "--seed S" and "--json FILE" in any order.
+// "--runs N", "--seed S", "--ship K", "--jobs J", "--data DIR" and "--json FILE" in any order.
 std::string ParsePlayOptions(std::span<const std::string_view> options, CliOptions& parsed) {
     bool sawAutopilot = false;
-    bool sawRuns = false;
+    std::optional<int> runs;
+    std::optional<int> jobs;
     for (std::size_t i = 0; i < options.size(); ++i) {
         const std::string_view option = options[i];
         if (option == "--autopilot") {
@@ -76,22 +95,29 @@ std::string ParsePlayOptions(std::span<const std::string_view> options, CliOptio
             continue;
         }
         const std::string_view* value = i + 1 < options.size() ? &options[++i] : nullptr;
+        std::string error;
         if (option == "--runs") {
-            if (sawRuns) return "--runs is given twice";
-            const auto runs = value ? apps::ParseInteger<int>(*value) : std::nullopt;
-            if (!runs || *runs < 1) return ExpectedValue(option, "a number of runs of at least 1", value);
-            parsed.runs = *runs;
-            sawRuns = true;
+            error = ParseCount(option, "a number of runs of at least 1", value, runs);
+        } else if (option == "--jobs") {
+            error = ParseCount(option, "a number of parallel runs of at least 1", value, jobs);
         } else if (option == "--seed") {
-            if (auto error = ParseSeed(value, parsed); !error.empty()) return error;
+            error = ParseSeed(value, parsed);
+        } else if (option == "--ship") {
+            if (parsed.ship) return "--ship is given twice";
+            if (!value || value->empty() || IsOption(*value))
+                return ExpectedValue(option, "a ship's index or name, or 'all'", value);
+            parsed.ship = std::string(*value);
         } else if (option == "--json") {
-            if (!parsed.jsonFile.empty()) return "--json is given twice";
-            if (!value || value->empty() || IsOption(*value)) return ExpectedValue(option, "a file name", value);
-            parsed.jsonFile = std::filesystem::path(*value);
+            error = ParsePath(option, value, parsed.jsonFile);
+        } else if (option == "--data") {
+            error = ParsePath(option, value, parsed.dataDirectory);
         } else {
             return Unexpected(option);
         }
+        if (!error.empty()) return error;
     }
+    parsed.runs = runs.value_or(parsed.runs);
+    parsed.jobs = jobs.value_or(parsed.jobs);
     return sawAutopilot ? std::string() : "'play' needs --autopilot: there is no other player without a screen";
 }
 
@@ -142,10 +168,17 @@ const char* UsageText() {
            "  velmora-cli run DIR [--seconds N] [--seed S]\n"
            "      Loads DIR, opens its first scene and runs it at 60 frames a second\n"
            "      for N seconds of game time (default 5); S replaces the random seed.\n"
-           "  velmora-cli play DIR --autopilot [--runs N] [--seed S] [--json FILE]\n"
+           "  velmora-cli play DIR --autopilot [--runs N] [--seed S] [--ship K] [--jobs J]\n"
+           "                   [--data D] [--json FILE]\n"
            "      Plays N whole runs of DIR (default 1) with the autopilot as fast as\n"
-           "      possible, seeds S, S+1, ... (default 1), a line per finished run;\n"
-           "      FILE receives every run and a summary as JSON.\n"
+           "      possible, seeds S, S+1, ... (default 1), a line per finished run.\n"
+           "      K is the ship the autopilot picks in the menu, by index (from 0) or\n"
+           "      name, or 'all' for every seed with each ship (default: the first).\n"
+           "      J runs play side by side (default 1); the results do not depend on it.\n"
+           "      Every run keeps its save in a data directory of its own, a temporary\n"
+           "      one, or D/<ship>-<seed> when D is given (kept); it starts as a\n"
+           "      player's who has won one run, so that every ship can be picked.\n"
+           "      FILE receives every run and a summary as JSON (see README.md).\n"
            "  velmora-cli help | --help | -h\n"
            "      Prints this text.\n"
            "Problems go to standard error, the summary line to standard output.\n"

@@ -19,6 +19,9 @@ struct CliOptions {
     std::optional<std::uint64_t> seed;
     // play
     int runs = 1;
+    std::optional<std::string> ship;  // an index, a name or "all"; none: the menu's first
+    int jobs = 1;
+    std::filesystem::path dataDirectory;
     std::filesystem::path jsonFile;
 };
 

@@ -1,97 +1,229 @@
 #include "apps/cli/PlayCommand.h"
 
+#include "apps/cli/PlayJson.h"
+#include "apps/cli/ProgressBar.h"
+#include "apps/cli/RunDataDirectory.h"
 #include "apps/common/GameContent.h"
+#include "apps/common/ParseInteger.h"
 #include "engine/Engine.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/LogLevel.h"
 #include "game/autopilot/AutopilotRun.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace cli {
 
 namespace {
 
-nlohmann::json RunJson(const game::RunReport& run) {
-    return {{"seed", run.seed},
-            {"outcome", run.outcome},
-            {"gameTime", run.gameTime},
-            {"frames", run.frames},
-            {"score", run.score},
-            {"level", run.level},
-            {"bossesBeaten", run.bossesBeaten},
-            {"rounds", run.rounds},
-            {"enemiesDestroyed", run.enemiesDestroyed}};
+// One run to play: a seed and the index of the menu's ship.
+struct PlannedRun {
+    std::uint64_t seed;
+    std::size_t ship;
+};
+
+// A finished run, or what kept it from being played.
+struct PlayedRun {
+    std::optional<game::RunReport> report;
+    std::string problem;
+};
+
+bool SameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
 }
 
-template <class Figure>
-double Median(const std::vector<game::RunReport>& runs, Figure figure) {
-    std::vector<double> values;
-    for (const game::RunReport& run : runs) values.push_back(static_cast<double>(figure(run)));
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-nlohmann::json SummaryJson(const std::vector<game::RunReport>& runs, double realSeconds) {
-    nlohmann::json outcomes = nlohmann::json::object();
-    double gameSeconds = 0;
-    for (const game::RunReport& run : runs) {
-        outcomes[run.outcome] = outcomes.value(run.outcome, 0) + 1;
-        gameSeconds += run.gameTime;
+// "all", an index or a name (in any case) of the content's ships; none when it names none.
+std::optional<std::vector<std::size_t>> ResolveShips(const std::optional<std::string>& wanted,
+                                                     const std::vector<std::string>& names) {
+    std::vector<std::size_t> ships;
+    if (!wanted) return std::vector<std::size_t>{0};
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const auto number = apps::ParseInteger<std::size_t>(*wanted);
+        if (*wanted == "all" || number == index || SameName(*wanted, names[index])) ships.push_back(index);
     }
-    return {{"runs", runs.size()},
-            {"outcomes", outcomes},
-            {"winRate", outcomes.value("win", 0) / static_cast<double>(runs.size())},
-            {"medianGameTime", Median(runs, [](const game::RunReport& run) { return run.gameTime; })},
-            {"medianScore", Median(runs, [](const game::RunReport& run) { return run.score; })},
-            {"gameSecondsPerRealSecond", realSeconds > 0 ? gameSeconds / realSeconds : 0}};
+    if (ships.empty()) return std::nullopt;
+    return ships;
 }
 
-std::string RunLine(const game::RunReport& run) {
-    return "seed " + std::to_string(run.seed) + ": " + run.outcome + " after " +
-           std::to_string(static_cast<long>(run.gameTime)) + " s, score " + std::to_string(run.score) + ", level " +
-           std::to_string(run.level) + ", bosses " + std::to_string(run.bossesBeaten) + ", round " +
-           std::to_string(run.rounds);
+std::string ShipList(const std::vector<std::string>& names) {
+    std::string list;
+    for (std::size_t index = 0; index < names.size(); ++index)
+        list += (index ? ", " : "") + std::to_string(index) + " " + names[index];
+    return list.empty() ? "none" : list;
 }
 
-// One run on an engine of its own, so that no run leaves anything behind for the next.
-std::optional<game::RunReport> PlayOne(const CliOptions& options, std::uint64_t seed, std::ostream& errorsOut) {
+// The content is loaded once up front, so that broken content is reported once, and its
+// menu's ships are known before any run.
+std::optional<std::vector<std::string>> ReadShipNames(const CliOptions& options, std::ostream& errorsOut) {
+    std::string problem;
+    const auto data = RunDataDirectory::Create({}, "ships", problem);
+    if (!data) {
+        errorsOut << problem << '\n';
+        return std::nullopt;
+    }
     engine::Engine engine;
+    engine.GetLog().ClearSinks();
     const auto errors = apps::LoadGameContent(engine, options.contentDirectory);
     if (!errors.empty()) {
         apps::PrintErrors(errors, errorsOut);
         return std::nullopt;
     }
-    if (const auto problem = apps::StartFirstScene(engine, seed)) {
-        errorsOut << *problem << '\n';
+    engine.SetDirectories(data->Directories(options.contentDirectory));
+    if (const auto failure = apps::StartFirstScene(engine, std::nullopt)) {
+        errorsOut << *failure << '\n';
         return std::nullopt;
     }
-    return game::AutopilotRun::Play(engine, seed, {});
+    return game::AutopilotRun::ShipNames(engine);
 }
+
+std::string RunName(const PlannedRun& run, const std::vector<std::string>& shipNames) {
+    return (run.ship < shipNames.size() ? shipNames[run.ship] : "ship" + std::to_string(run.ship)) + "-" +
+           std::to_string(run.seed);
+}
+
+// One run on an engine of its own, so that no run leaves anything behind for the next, in a
+// data directory of its own. Its warnings and errors are passed on, named by the run.
+PlayedRun PlayOne(const CliOptions& options, const PlannedRun& run, const std::string& name,
+                  const std::function<void(const std::string&)>& report) {
+    std::string problem;
+    const auto data = RunDataDirectory::Create(options.dataDirectory, name, problem);
+    if (!data) return {std::nullopt, problem};
+    engine::Engine engine;
+    engine.GetLog().ClearSinks();
+    engine.GetLog().AddSink([&](engine::LogLevel level, std::string_view message) {
+        if (level != engine::LogLevel::Info)
+            report(name + ": [" + std::string(engine::LogLevelName(level)) + "] " + std::string(message));
+    });
+    if (!apps::LoadGameContent(engine, options.contentDirectory).empty()) return {std::nullopt, "the content changed"};
+    engine.SetDirectories(data->Directories(options.contentDirectory));
+    if (!game::AutopilotRun::UnlockEveryShip(engine)) return {std::nullopt, name + ": the save file cannot be written"};
+    if (auto failure = apps::StartFirstScene(engine, run.seed)) return {std::nullopt, *failure};
+    game::RunReport played = game::AutopilotRun::Play(engine, run.seed, {}, run.ship);
+    if (played.outcome == "locked") return {std::nullopt, name + ": the menu does not let the autopilot pick this ship"};
+    return {std::move(played), {}};
+}
+
+std::string RunLine(const game::RunReport& run) {
+    return "seed " + std::to_string(run.seed) + ": " + run.outcome + " after " +
+           std::to_string(static_cast<long>(run.gameTime)) + " s, ship " + run.ship + ", score " +
+           std::to_string(run.score) + ", level " + std::to_string(run.level) + ", bosses " +
+           std::to_string(run.bossesBeaten) + ", round " + std::to_string(run.rounds) + ", revives " +
+           std::to_string(run.revivesUsed) + ", deaths " + std::to_string(run.deaths);
+}
+
+// Plays the runs on `jobs` threads, each run on an engine of its own, and hands them to
+// `finished` in the planned order, whichever ends first.
+class RunQueue {
+public:
+    RunQueue(const CliOptions& options, std::vector<PlannedRun> plan, std::vector<std::string> shipNames,
+             std::ostream& errorsOut)
+        : options_(options), plan_(std::move(plan)), shipNames_(std::move(shipNames)), errorsOut_(errorsOut),
+          played_(plan_.size()) {}
+
+    template <class Finished, class Progress>
+    void PlayAll(int jobs, Finished finished, Progress progress) {
+        std::vector<std::jthread> workers;
+        for (int i = 0; i < jobs; ++i) workers.emplace_back([this] { Work(); });
+        std::size_t handedOut = 0;
+        std::unique_lock lock(mutex_);
+        while (handedOut < plan_.size()) {
+            progress(finishedCount_, wonCount_);
+            changed_.wait(lock, [&] { return played_[handedOut].has_value() || finishedCount_ > reported_; });
+            reported_ = finishedCount_;
+            while (handedOut < plan_.size() && played_[handedOut]) {
+                PlayedRun run = std::move(*played_[handedOut++]);
+                lock.unlock();
+                finished(std::move(run));
+                lock.lock();
+            }
+        }
+    }
+
+private:
+    void Work() {
+        for (std::size_t index = next_++; index < plan_.size(); index = next_++) {
+            const std::string name = RunName(plan_[index], shipNames_);
+            PlayedRun run = PlayOne(options_, plan_[index], name, [this](const std::string& line) {
+                const std::lock_guard lock(mutex_);
+                errorsOut_ << line << '\n';
+            });
+            const std::lock_guard lock(mutex_);
+            ++finishedCount_;
+            if (run.report && run.report->outcome == "win") ++wonCount_;
+            played_[index] = std::move(run);
+            changed_.notify_all();
+        }
+    }
+
+    const CliOptions& options_;
+    const std::vector<PlannedRun> plan_;
+    const std::vector<std::string> shipNames_;
+    std::ostream& errorsOut_;
+    std::atomic<std::size_t> next_ = 0;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::optional<PlayedRun>> played_;
+    std::size_t finishedCount_ = 0;
+    std::size_t wonCount_ = 0;
+    std::size_t reported_ = 0;
+};
 
 }  // namespace
 
 int PlayContent(const CliOptions& options, std::ostream& out, std::ostream& errorsOut) {
     const auto started = std::chrono::steady_clock::now();
-    std::vector<game::RunReport> runs;
+    const auto shipNames = ReadShipNames(options, errorsOut);
+    if (!shipNames) return 1;
+    const auto ships = ResolveShips(options.ship, *shipNames);
+    if (!ships) {
+        errorsOut << "velmora-cli: --ship expects a ship's index or name, or 'all', found '" << *options.ship
+                  << "'; the ships are " << ShipList(*shipNames) << '\n';
+        return 2;
+    }
+    std::vector<PlannedRun> plan;
     const std::uint64_t firstSeed = options.seed.value_or(1);
     for (int index = 0; index < options.runs; ++index) {
-        const auto run = PlayOne(options, firstSeed + static_cast<std::uint64_t>(index), errorsOut);
-        if (!run) return 1;
-        out << RunLine(*run) << std::endl;
-        runs.push_back(*run);
+        for (std::size_t ship : *ships) plan.push_back({firstSeed + static_cast<std::uint64_t>(index), ship});
+    }
+
+    std::vector<game::RunReport> runs;
+    std::string firstProblem;
+    ProgressBar bar(errorsOut, plan.size(), ::isatty(STDERR_FILENO) == 1);
+    RunQueue queue(options, std::move(plan), *shipNames, errorsOut);
+    queue.PlayAll(
+        std::max(options.jobs, 1),
+        [&](PlayedRun run) {
+            bar.Clear();
+            if (!run.report) {
+                if (firstProblem.empty()) firstProblem = run.problem;
+                return;
+            }
+            out << RunLine(*run.report) << std::endl;
+            runs.push_back(std::move(*run.report));
+        },
+        [&](std::size_t finished, std::size_t won) { bar.Update(finished, won); });
+    bar.Clear();
+    if (!firstProblem.empty()) {
+        errorsOut << firstProblem << '\n';
+        return 1;
     }
     const double realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (options.jsonFile.empty()) return 0;
-    nlohmann::json document{{"runs", nlohmann::json::array()}, {"summary", SummaryJson(runs, realSeconds)}};
-    for (const game::RunReport& run : runs) document["runs"].push_back(RunJson(run));
-    if (const auto problem = engine::AtomicFile::Replace(options.jsonFile, document.dump(2) + "\n")) {
+    if (const auto problem = engine::AtomicFile::Replace(options.jsonFile, PlayJson(runs, realSeconds).dump(2) + "\n")) {
         errorsOut << options.jsonFile.string() << ": " << *problem << '\n';
         return 1;
     }

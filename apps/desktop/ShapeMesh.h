@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
-#include "engine/render/Color.h"
 
 #include <span>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "engine/camera/CameraView.h"
 #include "engine/core/Behaviour.h"
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec2Int.h"
@@ -11,7 +12,6 @@
 #include "engine/reflect/CopyContext.h"
 #include "engine/reflect/ReadContext.h"
 #include "engine/reflect/Value.h"
-#include "engine/render/Color.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/ContentError.h"
+#include "engine/reflect/ContentError.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/camera/CameraView.h"
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/RenderPrimitive.h"
 #include "engine/ui/UiDrawItem.h"
 

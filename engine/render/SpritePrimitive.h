@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/reflect/FieldCodec.h"
-#include "engine/render/Color.h"
 
 #include <vector>
 

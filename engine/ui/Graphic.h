@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/ui/UiDrawItem.h"
 #include "engine/ui/UiLayout.h"
 

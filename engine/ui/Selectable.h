@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
-#include "engine/render/Color.h"
 
 namespace engine {
 

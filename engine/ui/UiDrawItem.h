@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/RenderPrimitive.h"
 #include "engine/render/ScreenRect.h"
 #include "engine/ui/TextAlignment.h"

@@ -15,23 +15,23 @@ template <class T>
 class ComponentSingleton : public engine::Behaviour {
 public:
     // Whether an instance is registered; never creates one.
-    static bool HasInstance() { return instance.Get() != nullptr; }
+    static bool HasInstance() { return Registration::Current().instance.Get() != nullptr; }
 
     virtual bool AllowCreateOnDemand() const { return true; }
 
     void OnCreate() final {
-        if (!instance) {
-            instance = static_cast<T*>(this);
-            InitializeOnce(*instance);
+        if (!Registration::Current().instance) {
+            Registration::Current().instance = static_cast<T*>(this);
+            InitializeOnce(*Registration::Current().instance);
             if (SurvivesSceneLoads()) GetGameObject().SetSurvivesSceneLoads(true);
             OnAwake();
-        } else if (instance.Get() != this) {
+        } else if (Registration::Current().instance.Get() != this) {
             GetEngine().Destroy(GetGameObject());
         }
     }
 
     void OnDestroy() final {
-        if (instance.Get() == this) NotifyInstanceDestroy();
+        if (Registration::Current().instance.Get() == this) NotifyInstanceDestroy();
         OnDestroyMessage();
     }
 
@@ -50,25 +50,34 @@ protected:
     virtual void OnDestroyMessage() {}
     virtual bool SurvivesSceneLoads() const { return true; }
 
-    static T* Registered() { return instance.Get(); }
+    static T* Registered() { return Registration::Current().instance.Get(); }
     static void Register(T& component) {
         InitializeOnce(component);
-        instance = &component;
+        Registration::Current().instance = &component;
     }
 
 private:
     static void InitializeOnce(T& component) {
-        if (initialized) return;
+        if (Registration::Current().initialized) return;
         static_cast<ComponentSingleton&>(component).OnInitialize();
-        initialized = true;
+        Registration::Current().initialized = true;
     }
     static void NotifyInstanceDestroy() {
-        instance.Reset();
-        initialized = false;
+        Registration::Current().instance.Reset();
+        Registration::Current().initialized = false;
     }
 
-    inline static engine::Ref<T> instance;
-    inline static bool initialized = false;
+    struct Registration {
+        engine::Ref<T> instance;
+        bool initialized = false;
+
+        // One per thread, as each engine runs on a thread of its own. A function's own
+        // variable, as GCC cannot define thread-local members of class templates side by side.
+        static Registration& Current() {
+            thread_local Registration registration;
+            return registration;
+        }
+    };
 };
 
 }  // namespace OrvUtils

@@ -17,9 +17,9 @@ template <class T>
 class SingletonScriptableObject : public engine::Asset {
 public:
     static std::shared_ptr<T> Instance(engine::Engine& engine) {
-        if (auto alive = _instance.lock()) return alive;
+        if (auto alive = Current().lock()) return alive;
         auto found = engine.Resources().FindAssetOfType<T>();
-        _instance = found;
+        Current() = found;
         if (found) static_cast<SingletonScriptableObject&>(*found).OnInitialized();
         return found;
     }
@@ -33,7 +33,12 @@ protected:
     virtual void OnInitialized() {}
 
 private:
-    inline static std::weak_ptr<T> _instance;
+    // One per thread, as each engine (with its own assets) runs on a thread of its own. A
+    // function's own variable, as GCC cannot define thread-local members of class templates.
+    static std::weak_ptr<T>& Current() {
+        thread_local std::weak_ptr<T> instance;
+        return instance;
+    }
 };
 
 }  // namespace OrvUtils

@@ -9,7 +9,10 @@
 #include "engine/input/InputAction.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiLayout.h"
+#include "game/ui/ShipSelectUI.h"
+#include "game/upgrades/UpgradeObject.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/player/PlayerController.h"
 
@@ -76,9 +79,12 @@ constexpr float kColourRadius = 3.0f;
 // The ship's most movement per frame, in world units.
 constexpr float kMaxStep = 0.18f;
 
+// The buttons that take a card: the level-up panel's slots and the after-boss list's two.
+constexpr std::array<std::string_view, 5> kCardButtons{"Slot0", "Slot1", "Slot2", "Left", "Right"};
+
 }  // namespace
 
-Autopilot::Autopilot(engine::Engine& engine) : engine_(engine) {
+Autopilot::Autopilot(engine::Engine& engine, std::size_t ship) : engine_(engine), ship_(ship) {
     const auto firstBinding = [&](const char* action) {
         const engine::InputAction* found = engine.Input().Find(action);
         return found && !found->Bindings().empty() ? found->Bindings().front() : std::string();
@@ -97,6 +103,9 @@ void Autopilot::Step() {
         HoldDrag(false);
         return;
     }
+    const int score = ship->PlayerStats().Score();
+    framesWithoutScore_ = score == lastScore_ ? framesWithoutScore_ + 1 : 0;
+    lastScore_ = score;
     const Surroundings seen = Surroundings::Survey(engine_.GetScene(), *ship);
     SwitchColourIfWorthIt(*ship, seen);
     Fly(*ship, seen);
@@ -105,15 +114,54 @@ void Autopilot::Step() {
 // A finger is lifted from the ship before it taps a panel.
 bool Autopilot::PressSomeButton() {
     const engine::Scene& scene = engine_.GetScene();
+    if (ChooseShip(scene)) return true;
     const auto buttons = PressableButtons(scene);
     const PressableButton* chosen = ChooseButton(buttons);
     if (!chosen) return false;
     HoldDrag(false);
     if (framesToNextPress_ > 0) return true;
-    framesToNextPress_ = kFramesBetweenPresses;
-    engine_.Input().MovePointer(Vec2::Zero(), chosen->centre);
-    ui_.Click(scene, chosen->centre);
+    NoteCardTaken(*chosen->selectable);
+    Press(scene, chosen->centre);
     return true;
+}
+
+bool Autopilot::ChooseShip(const engine::Scene& scene) {
+    const auto* menu = scene.FindObjectOfType<ShipSelectUI>();
+    if (!menu) return false;
+    const engine::Toggle* toggle = ship_ < menu->toggles.size() ? menu->toggles[ship_].Get() : nullptr;
+    if (toggle && toggle->IsOn()) return false;
+    HoldDrag(false);
+    if (shipRefused_ || framesToNextPress_ > 0) return true;
+    const auto buttons = PressableButtons(scene);
+    const auto found = std::find_if(buttons.begin(), buttons.end(),
+                                    [&](const PressableButton& button) { return button.selectable == toggle; });
+    if (found == buttons.end()) {
+        shipRefused_ = toggle == nullptr;
+        return true;
+    }
+    Press(scene, found->centre);
+    // The menu answers a locked ship by switching the first one back on.
+    shipRefused_ = !toggle->IsOn();
+    return true;
+}
+
+void Autopilot::Press(const engine::Scene& scene, Vec2 point) {
+    framesToNextPress_ = kFramesBetweenPresses;
+    engine_.Input().MovePointer(Vec2::Zero(), point);
+    ui_.Click(scene, point);
+}
+
+// What the card on a slot is called, read before the press takes it away.
+void Autopilot::NoteCardTaken(const engine::Selectable& button) {
+    const engine::GameObject& slot = button.GetGameObject();
+    if (std::find(kCardButtons.begin(), kCardButtons.end(), slot.GetName()) == kCardButtons.end()) return;
+    for (const engine::Transform* child : slot.GetTransform().Children()) {
+        const engine::GameObject& card = child->GetGameObject();
+        if (!card.IsBeingDestroyed() && card.GetComponent<UpgradeObject>()) {
+            cardsTaken_.push_back(card.GetName());
+            return;
+        }
+    }
 }
 
 // Below the nearest enemy, pushed away from whatever would hurt, inside the lower part of the view.
@@ -165,7 +213,11 @@ void Autopilot::SwitchColourIfWorthIt(const PlayerAirplane& ship, const Surround
         if (distance < kColourRadius) incoming[IsBlack(source.colour) ? 1 : 0] += 1 / (distance + 0.5f);
     }
     EHitType wanted = ship.HitType();
-    if (incoming[0] + incoming[1] > 0) {
+    // Shielded but harmless is no way to win: when the ship has scored nothing for a while,
+    // hitting the nearest target beats absorbing its fire (a boss of one colour would
+    // otherwise hold the ship in that colour for ever).
+    const bool starved = framesWithoutScore_ >= kFramesBeforeHittingBack;
+    if (!starved && incoming[0] + incoming[1] > 0) {
         wanted = incoming[1] > incoming[0] ? EHitType::Black : EHitType::White;
     } else {
         const Surroundings::Sighting* nearest = nullptr;

@@ -1,12 +1,18 @@
 #include "game/autopilot/AutopilotRun.h"
 
 #include "engine/Engine.h"
+#include "engine/content/ResourceStore.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/app/GameInstance.h"
+#include "game/app/PlayerSave.h"
 #include "game/autopilot/Autopilot.h"
+#include "game/autopilot/DeathWatch.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameWorld.h"
 #include "game/player/PlayerAirplane.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
@@ -36,7 +42,9 @@ Progress ProgressOf(engine::Engine& engine, const PlayerAirplane* ship) {
 // Read every frame, so that the report keeps the figures once the ship is gone.
 void Fill(RunReport& report, const PlayerAirplane& ship) {
     const PlayerStats& stats = ship.PlayerStats();
+    report.ship = ship.GetGameObject().GetName();
     report.score = stats.Score();
+    while (static_cast<int>(report.levelTimes.size()) < stats.Level()) report.levelTimes.push_back(report.gameTime);
     report.level = stats.Level();
     report.bossesBeaten = stats.DestroyedBosses();
     report.enemiesDestroyed = stats.DestroyedEnemies();
@@ -44,44 +52,87 @@ void Fill(RunReport& report, const PlayerAirplane& ship) {
     if (run && run->world) report.rounds = run->world->CurrentRound();
 }
 
+// How a run ended, frame by frame: by its scene being left, a ship that stays dead, or no progress.
+class RunEnd {
+public:
+    explicit RunEnd(const AutopilotRun::Limits& limits) : limits_(limits) {}
+
+    // The outcome after this frame, or none while the run goes on.
+    std::optional<std::string> After(engine::Engine& engine, const PlayerAirplane* ship) {
+        hadShip_ = hadShip_ || ship;
+        const bool dead = ship && !ship->GetGameObject().IsActiveInHierarchy();
+        if (ship) aliveLastFrame_ = !dead;
+        deadFor_ = dead ? deadFor_ + AutopilotRun::kFrameTime : 0;
+        // A ship gone with its scene means the run was left: a restart after a game over,
+        // or back to the menu from the win panel.
+        if (deadFor_ >= limits_.deadSeconds || (hadShip_ && !ship))
+            return hadShip_ && !ship && aliveLastFrame_ ? "win" : "gameover";
+        const Progress progress = ProgressOf(engine, ship);
+        sinceProgress_ = progress == lastProgress_ ? sinceProgress_ + AutopilotRun::kFrameTime : 0;
+        lastProgress_ = progress;
+        if (sinceProgress_ >= limits_.stuckSeconds) return "stuck";
+        return std::nullopt;
+    }
+
+private:
+    const AutopilotRun::Limits& limits_;
+    Progress lastProgress_;
+    double sinceProgress_ = 0;
+    double deadFor_ = 0;
+    bool hadShip_ = false;
+    bool aliveLastFrame_ = false;
+};
+
 }  // namespace
 
-RunReport AutopilotRun::Play(engine::Engine& engine, std::uint64_t seed, const Limits& limits) {
+bool AutopilotRun::UnlockEveryShip(engine::Engine& engine) {
+    const auto save = engine.Resources().FindAssetOfType<PlayerSave>();
+    if (!save) return false;
+    PlayerSaveData record = save->defaultValue;
+    record.finishedCount = std::max(record.finishedCount, 1);
+    save->SetCurrentValue(record);
+    return save->Save(engine);
+}
+
+std::vector<std::string> AutopilotRun::ShipNames(engine::Engine& engine) {
+    std::vector<std::string> names;
+    if (const GameInstance* gameInstance = GameInstance::Instance(engine)) {
+        for (const auto& ship : gameInstance->shipPrefabs) names.push_back(ship ? ship->GetGameObject().GetName() : "");
+    }
+    return names;
+}
+
+RunReport AutopilotRun::Play(engine::Engine& engine, std::uint64_t seed, const Limits& limits, std::size_t ship) {
     RunReport report;
     report.seed = seed;
-    Autopilot pilot(engine);
-    engine::Ref<PlayerAirplane> ship;
-    Progress lastProgress;
-    double sinceProgress = 0;
-    double deadFor = 0;
-    bool hadShip = false;
-    bool aliveLastFrame = false;
+    Autopilot pilot(engine, ship);
+    DeathWatch deaths;
+    RunEnd end(limits);
+    engine::Ref<PlayerAirplane> flown;
+    report.outcome = "unfinished";
     while (report.gameTime < limits.maxGameSeconds) {
         pilot.Step();
+        if (pilot.ShipRefused()) {
+            report.outcome = "locked";
+            break;
+        }
         engine.Tick(kFrameTime);
         ++report.frames;
         report.gameTime += engine.GetTime().DeltaTime();
-        if (auto* seen = engine.GetScene().FindObjectOfType<PlayerAirplane>()) ship = seen;
-        hadShip = hadShip || ship;
-        if (ship) Fill(report, *ship);
-        const bool dead = ship && !ship->GetGameObject().IsActiveInHierarchy();
-        if (ship) aliveLastFrame = !dead;
-        deadFor = dead ? deadFor + kFrameTime : 0;
-        // A ship gone with its scene means the run was left: a restart after a game over,
-        // or back to the menu from the win panel.
-        if (deadFor >= limits.deadSeconds || (hadShip && !ship)) {
-            report.outcome = hadShip && !ship && aliveLastFrame ? "win" : "gameover";
-            return report;
+        if (auto* seen = engine.GetScene().FindObjectOfType<PlayerAirplane>()) flown = seen;
+        if (flown) {
+            deaths.Watch(*flown);
+            Fill(report, *flown);
         }
-        const Progress progress = ProgressOf(engine, ship.Get());
-        sinceProgress = progress == lastProgress ? sinceProgress + kFrameTime : 0;
-        lastProgress = progress;
-        if (sinceProgress >= limits.stuckSeconds) {
-            report.outcome = "stuck";
-            return report;
+        if (auto outcome = end.After(engine, flown.Get())) {
+            report.outcome = *outcome;
+            break;
         }
     }
-    report.outcome = "unfinished";
+    report.cardsTaken = pilot.CardsTaken();
+    report.deaths = deaths.Deaths();
+    report.revivesUsed = deaths.Revives();
+    report.deathCauses = deaths.Causes();
     return report;
 }
 

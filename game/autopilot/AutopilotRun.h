@@ -2,7 +2,10 @@
 
 #include "game/autopilot/RunReport.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -27,7 +30,15 @@ public:
 
     static constexpr double kFrameTime = 1.0 / 60;
 
-    static RunReport Play(engine::Engine& engine, std::uint64_t seed, const Limits& limits);
+    // `ship` is the menu's ship to choose. The outcome is "locked" when the menu refuses it.
+    static RunReport Play(engine::Engine& engine, std::uint64_t seed, const Limits& limits, std::size_t ship = 0);
+
+    // Writes the loaded content's save file as a player's who has won one run, the condition
+    // for every ship of the menu; before the first scene opens, in a data directory of the
+    // run's own. False when the content has no save file or it cannot be written.
+    static bool UnlockEveryShip(engine::Engine& engine);
+    // The names of the ships the menu offers, in its order, once the first scene is open.
+    static std::vector<std::string> ShipNames(engine::Engine& engine);
 };
 
 }  // namespace game

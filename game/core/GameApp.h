@@ -23,8 +23,9 @@ class PlayerAirplane;
 class GameApp final : public engine::Behaviour {
 public:
     // Never cleared: the next game scene's run root replaces it, and a Ref reads
-    // as none once its run root is gone.
-    inline static engine::Ref<GameApp> instance;
+    // as none once its run root is gone. One per thread, as an engine runs on one
+    // thread and several engines may run side by side.
+    inline static thread_local engine::Ref<GameApp> instance;
 
     engine::Ref<GameSettings> settings;
     engine::Ref<CameraController> cameraController;

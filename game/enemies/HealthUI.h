@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "game/core/EHitType.h"
 
 #include <span>

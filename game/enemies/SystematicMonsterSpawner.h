@@ -27,8 +27,8 @@ class UnitBase;
 class SystematicMonsterSpawner final : public engine::Behaviour {
 public:
     // Set when the component is created and never cleared: the next game scene's
-    // spawner replaces it.
-    inline static engine::Ref<SystematicMonsterSpawner> Instance;
+    // spawner replaces it. One per thread, like the engine that runs it.
+    inline static thread_local engine::Ref<SystematicMonsterSpawner> Instance;
 
     std::vector<engine::Ref<engine::GameObject>> EnemySpawnerPool;  // spawner-group templates
     std::vector<engine::AnimationCurve> EnemyMoveCurvePool;         // horizontal speed curves

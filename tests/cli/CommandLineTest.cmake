@@ -1,5 +1,5 @@
 # The command line as a new user meets it: help, wrong arguments, a directory
-# without a project file. Run as: cmake -DCLI=<velmora-cli> -DWORK=<scratch dir> -P <this file>
+# without a project file. Run as: cmake -DCLI=<velmora-cli> -DWORK=<scratch dir> -DCONTENT=<shipped content> -P <this file>
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/no-project")
 
@@ -29,6 +29,15 @@ expect("" 2 "" "velmora-cli: expected a command\n\nusage:\n")
 expect("fly;${WORK}" 2 "" "velmora-cli: unknown command 'fly'\n\nusage:\n")
 expect("play;${WORK}" 2 "" "velmora-cli: 'play' needs --autopilot")
 expect("play;${WORK};--autopilot;--runs;0" 2 "" "velmora-cli: --runs expects a number of runs of at least 1, found '0'")
+expect("play;${WORK};--autopilot;--jobs;0" 2 "" "velmora-cli: --jobs expects a number of parallel runs of at least 1, found '0'\n\nusage:\n")
+expect("play;${WORK};--autopilot;--jobs;2;--jobs;3" 2 "" "velmora-cli: --jobs is given twice\n\nusage:\n")
+expect("play;${WORK};--autopilot;--ship" 2 "" "velmora-cli: --ship expects a ship's index or name, or 'all', found nothing\n\nusage:\n")
+expect("play;${WORK};--autopilot;--ship;--runs;2" 2 "" "velmora-cli: --ship expects a ship's index or name, or 'all', found '--runs'\n\nusage:\n")
+expect("play;${WORK};--autopilot;--data" 2 "" "velmora-cli: --data expects a file name, found nothing\n\nusage:\n")
+expect("play;${WORK};--autopilot;--json;a.json;--json;b.json" 2 "" "velmora-cli: --json is given twice\n\nusage:\n")
+# A ship the shipped content does not have is named with the ships it has.
+expect("play;${CONTENT};--autopilot;--ship;9" 2 "" "velmora-cli: --ship expects a ship's index or name, or 'all', found '9'; the ships are 0 ShipArrow, 1 ShipWedge\n")
+expect("play;${CONTENT};--autopilot;--ship;Bomber" 2 "" "velmora-cli: --ship expects a ship's index or name, or 'all', found 'Bomber'; the ships are 0 ShipArrow, 1 ShipWedge\n")
 expect("run" 2 "" "velmora-cli: 'run' expects a content directory\n\nusage:\n")
 expect("run;${WORK};--fps;30" 2 "" "velmora-cli: unknown option '--fps'\n\nusage:\n")
 expect("run;${WORK};--seconds;abc" 2 "" "velmora-cli: --seconds expects a number of seconds, found 'abc'\n\nusage:\n")

@@ -1,0 +1,311 @@
+#!/usr/bin/python3
+"""Turns the autopilot's runs into a balance report a designer can look at.
+
+  balance-report.py merge OUT IN...    joins the runner's JSON files (one per ship or batch) into OUT
+  balance-report.py render RUNS OUTDIR writes OUTDIR/report.html with its plots beside it
+
+Only the standard library and Debian's python3-matplotlib: no pip packages.
+"""
+
+import collections
+import html
+import json
+import pathlib
+import statistics
+import sys
+
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt  # noqa: E402  (the back end must be chosen first)
+
+# What the shipped content is tuned toward.
+TARGET_MINUTES = (10, 20)
+TARGET_WIN_RATE = (0.30, 0.70)
+
+OUTCOME_COLOURS = {"win": "#3a923a", "gameover": "#c44e52", "stuck": "#8c6bb1", "unfinished": "#999999"}
+SHIP_COLOURS = ["#4c72b0", "#dd8452", "#55a868", "#8172b3", "#937860"]
+
+plt.rcParams.update({
+    "font.size": 12,
+    "axes.titlesize": 14,
+    "axes.titleweight": "bold",
+    "axes.labelsize": 12,
+    "legend.fontsize": 11,
+    "axes.spines.top": False,
+    "axes.spines.right": False,
+    "axes.grid": True,
+    "grid.alpha": 0.3,
+    "savefig.dpi": 110,
+})
+
+
+def merge(out_path, in_paths):
+    runs, summaries = [], {}
+    for path in in_paths:
+        document = json.loads(pathlib.Path(path).read_text())
+        runs.extend(document["runs"])
+        summaries[pathlib.Path(path).stem] = document.get("summary", {})
+    runs.sort(key=lambda run: (str(run.get("ship", "")), run["seed"]))
+    pathlib.Path(out_path).write_text(json.dumps({"runs": runs, "summary": summaries}, indent=2) + "\n")
+
+
+def ship_of(run):
+    return str(run.get("ship", "the default ship"))
+
+
+def minutes(run):
+    return run["gameTime"] / 60
+
+
+def quartiles(values):
+    if len(values) < 2:
+        value = values[0] if values else 0
+        return value, value, value
+    low, middle, high = statistics.quantiles(values, n=4, method="inclusive")
+    return low, middle, high
+
+
+def causes_of(run):
+    """Every death of a run as a cause name, whichever way the runner writes them."""
+    causes = run.get("deathCauses", [])
+    if isinstance(causes, dict):
+        return [cause for cause, count in causes.items() for _ in range(int(count))]
+    return [str(cause) for cause in causes]
+
+
+def ships_in(runs):
+    by_ship = collections.OrderedDict()
+    for run in runs:
+        by_ship.setdefault(ship_of(run), []).append(run)
+    return by_ship
+
+
+def colour_of(index):
+    return SHIP_COLOURS[index % len(SHIP_COLOURS)]
+
+
+def save(figure, out_dir, name):
+    figure.tight_layout()
+    figure.savefig(out_dir / name)
+    plt.close(figure)
+    return name
+
+
+def plot_win_rate(by_ship, out_dir):
+    figure, axes = plt.subplots(figsize=(8, 4.2))
+    names = list(by_ship)
+    axes.axhspan(TARGET_WIN_RATE[0] * 100, TARGET_WIN_RATE[1] * 100, color="#3a923a", alpha=0.10,
+                 label="target %d–%d %%" % (TARGET_WIN_RATE[0] * 100, TARGET_WIN_RATE[1] * 100))
+    bottoms = [0.0] * len(names)
+    for outcome, colour in OUTCOME_COLOURS.items():
+        shares = [100 * sum(run["outcome"] == outcome for run in by_ship[name]) / len(by_ship[name]) for name in names]
+        if not any(shares):
+            continue
+        bars = axes.bar(names, shares, bottom=bottoms, color=colour, width=0.55, label=outcome)
+        for bar, share, bottom in zip(bars, shares, bottoms):
+            if share >= 6:
+                axes.text(bar.get_x() + bar.get_width() / 2, bottom + share / 2, "%.0f %%" % share,
+                          ha="center", va="center", color="white", fontweight="bold")
+        bottoms = [bottom + share for bottom, share in zip(bottoms, shares)]
+    axes.set_ylim(0, 100)
+    axes.set_ylabel("share of runs (%)")
+    axes.set_title("How runs end, per ship")
+    axes.legend(loc="upper left", bbox_to_anchor=(1.01, 1), frameon=False)
+    return save(figure, out_dir, "win-rate.png")
+
+
+def plot_distribution(by_ship, out_dir, value_of, label, title, name, target=None):
+    """One histogram row per ship, wins and game overs stacked, the median marked."""
+    figure, rows = plt.subplots(len(by_ship), 1, figsize=(9, 2.6 * len(by_ship) + 0.6), sharex=True, squeeze=False)
+    everything = [value_of(run) for runs in by_ship.values() for run in runs]
+    top = max(everything + [target[1] * 1.2 if target else 0]) or 1
+    edges = [top * index / 30 for index in range(31)]
+    for row, (ship, runs) in zip(rows[:, 0], by_ship.items()):
+        if target:
+            row.axvspan(*target, color="#3a923a", alpha=0.10, label="target")
+        groups = [[value_of(run) for run in runs if run["outcome"] == outcome] for outcome in OUTCOME_COLOURS]
+        present = [(group, outcome) for group, outcome in zip(groups, OUTCOME_COLOURS) if group]
+        row.hist([group for group, _ in present], bins=edges, stacked=True,
+                 color=[OUTCOME_COLOURS[outcome] for _, outcome in present],
+                 label=[outcome for _, outcome in present])
+        middle = statistics.median(value_of(run) for run in runs)
+        row.axvline(middle, color="black", linestyle="--", linewidth=1.5)
+        row.annotate("median %.1f" % middle if middle < 100 else "median %.0f" % middle,
+                     xy=(middle, 1), xycoords=("data", "axes fraction"), xytext=(4, -14),
+                     textcoords="offset points", fontweight="bold")
+        row.set_title("%s  (%d runs)" % (ship, len(runs)), loc="left", fontsize=12)
+        row.set_ylabel("runs")
+        row.legend(loc="upper right", frameon=False)
+    rows[-1, 0].set_xlabel(label)
+    rows[-1, 0].set_xlim(0, top)
+    figure.suptitle(title, fontsize=14, fontweight="bold")
+    return save(figure, out_dir, name)
+
+
+def level_at(level_times, second):
+    """The level a run had reached at a game second: level_times[i] is when level i + 1 was reached."""
+    return sum(1 for reached in level_times if reached <= second)
+
+
+def plot_level_over_time(by_ship, out_dir):
+    figure, axes = plt.subplots(figsize=(9, 4.8))
+    with_times = any("levelTimes" in run for runs in by_ship.values() for run in runs)
+    for index, (ship, runs) in enumerate(by_ship.items()):
+        colour = colour_of(index)
+        if not with_times:
+            axes.scatter([minutes(run) for run in runs], [run["level"] for run in runs], s=18, alpha=0.5,
+                         color=colour, label=ship)
+            continue
+        for run in runs[:40]:
+            times = [0] + [second / 60 for second in run["levelTimes"]] + [minutes(run)]
+            levels = list(range(len(run["levelTimes"]) + 1)) + [len(run["levelTimes"])]
+            axes.step(times, levels, where="post", color=colour, alpha=0.12, linewidth=1)
+        longest = max(minutes(run) for run in runs)
+        grid = [longest * step / 200 for step in range(201)]
+        lows, middles, highs = [], [], []
+        for moment in grid:
+            alive = [level_at(run["levelTimes"], moment * 60) for run in runs if minutes(run) >= moment]
+            low, middle, high = quartiles(alive) if len(alive) >= 5 else (float("nan"),) * 3
+            lows.append(low), middles.append(middle), highs.append(high)
+        axes.fill_between(grid, lows, highs, color=colour, alpha=0.25)
+        axes.plot(grid, middles, color=colour, linewidth=2.5, label="%s: median of runs still going" % ship)
+    axes.axvspan(*TARGET_MINUTES, color="#3a923a", alpha=0.08, label="target run length")
+    axes.set_xlabel("game time (minutes)")
+    axes.set_ylabel("player level")
+    if with_times:
+        axes.set_title("Level over time (band: middle half of the runs still going)")
+    else:
+        axes.set_title("Level reached against run length (one dot per run)")
+    axes.legend(loc="lower right", frameon=False)
+    return save(figure, out_dir, "level-over-time.png")
+
+
+def plot_death_causes(by_ship, out_dir):
+    counts = {ship: collections.Counter(cause for run in runs for cause in causes_of(run))
+              for ship, runs in by_ship.items()}
+    causes = [cause for cause, _ in sum(counts.values(), collections.Counter()).most_common(12)]
+    figure, axes = plt.subplots(figsize=(9, 0.45 * max(len(causes), 4) + 1.6))
+    if not causes:
+        axes.text(0.5, 0.5, "No deaths recorded in these runs", ha="center", va="center",
+                  transform=axes.transAxes, fontsize=14)
+        axes.set_axis_off()
+    else:
+        height = 0.8 / len(counts)
+        for index, (ship, counter) in enumerate(counts.items()):
+            positions = [row + index * height for row in range(len(causes))]
+            axes.barh(positions, [counter[cause] for cause in causes], height=height, color=colour_of(index),
+                      label=ship)
+        axes.set_yticks([row + height * (len(counts) - 1) / 2 for row in range(len(causes))], causes)
+        axes.invert_yaxis()
+        axes.set_xlabel("deaths (revived or not)")
+        axes.legend(loc="lower right", frameon=False)
+    axes.set_title("What kills the ship")
+    return save(figure, out_dir, "death-causes.png")
+
+
+def plot_progress(by_ship, out_dir):
+    """Where the runs end: how many bosses they had beaten by then."""
+    figure, axes = plt.subplots(figsize=(8, 4))
+    most = max(run["bossesBeaten"] for runs in by_ship.values() for run in runs)
+    width = 0.8 / len(by_ship)
+    for index, (ship, runs) in enumerate(by_ship.items()):
+        shares = [100 * sum(run["bossesBeaten"] == beaten for run in runs) / len(runs) for beaten in range(most + 1)]
+        axes.bar([beaten + index * width for beaten in range(most + 1)], shares, width=width,
+                 color=colour_of(index), label=ship)
+    axes.set_xticks([beaten + width * (len(by_ship) - 1) / 2 for beaten in range(most + 1)],
+                    [str(beaten) for beaten in range(most + 1)])
+    axes.set_xlabel("bosses beaten when the run ended")
+    axes.set_ylabel("share of runs (%)")
+    axes.set_title("How far runs get")
+    axes.legend(frameon=False)
+    return save(figure, out_dir, "progress.png")
+
+
+def spread(values, form):
+    """The median with the quartiles in brackets."""
+    low, middle, high = quartiles(values)
+    return (form + " [" + form + " – " + form + "]") % (middle, low, high)
+
+
+def figures_of(runs):
+    lengths = [minutes(run) for run in runs]
+    scores = [run["score"] for run in runs]
+    causes = collections.Counter(cause for run in runs for cause in causes_of(run))
+    revives = [run["revivesUsed"] for run in runs if "revivesUsed" in run]
+    return {
+        "runs": len(runs),
+        "win rate": "%.0f %%" % (100 * sum(run["outcome"] == "win" for run in runs) / len(runs)),
+        "stuck": sum(run["outcome"] == "stuck" for run in runs),
+        "run length (min): median [quartiles]": spread(lengths, "%.1f"),
+        "score: median [quartiles]": spread(scores, "%.0f"),
+        "revives used (mean)": "%.2f" % statistics.mean(revives) if revives else "–",
+        "most common cause of death": "%s (%d)" % causes.most_common(1)[0] if causes else "–",
+    }
+
+
+def table_html(by_ship):
+    rows = {ship: figures_of(runs) for ship, runs in by_ship.items()}
+    columns = list(next(iter(rows.values())))
+    head = "".join("<th>%s</th>" % html.escape(column) for column in ["ship"] + columns)
+    body = "".join("<tr><th>%s</th>%s</tr>" % (html.escape(ship), "".join(
+        "<td>%s</td>" % html.escape(str(figures[column])) for column in columns)) for ship, figures in rows.items())
+    return "<table><tr>%s</tr>%s</table>" % (head, body)
+
+
+PAGE = """<!DOCTYPE html>
+<html lang="en"><head><meta charset="utf-8"><title>Balance report</title>
+<style>
+body {{ font-family: sans-serif; max-width: 1000px; margin: 2em auto; color: #222; }}
+table {{ border-collapse: collapse; margin: 1em 0; }}
+th, td {{ border: 1px solid #ccc; padding: 0.35em 0.7em; text-align: right; }}
+tr th:first-child {{ text-align: left; }}
+img {{ max-width: 100%; display: block; margin: 1.5em 0; }}
+.note {{ color: #666; }}
+</style></head><body>
+<h1>Balance report</h1>
+<p>{count} autopilot runs of the shipped content. Targets: median run {minutes_low}–{minutes_high} minutes
+of game time, win rate {win_low}–{win_high} % per ship.</p>
+{table}
+<p class="note">Run length is game time: the clock stops while a choice panel is open. The runs themselves
+are in runs.json beside this page.</p>
+{images}
+</body></html>
+"""
+
+
+def render(runs_path, out_dir):
+    runs = json.loads(pathlib.Path(runs_path).read_text())["runs"]
+    if not runs:
+        sys.exit("balance-report: %s holds no runs" % runs_path)
+    out_dir = pathlib.Path(out_dir)
+    out_dir.mkdir(parents=True, exist_ok=True)
+    by_ship = ships_in(runs)
+    images = [
+        plot_win_rate(by_ship, out_dir),
+        plot_distribution(by_ship, out_dir, minutes, "game time (minutes)", "Run length", "run-length.png",
+                          TARGET_MINUTES),
+        plot_distribution(by_ship, out_dir, lambda run: run["score"], "score", "Score", "score.png"),
+        plot_level_over_time(by_ship, out_dir),
+        plot_progress(by_ship, out_dir),
+        plot_death_causes(by_ship, out_dir),
+    ]
+    page = PAGE.format(count=len(runs), minutes_low=TARGET_MINUTES[0], minutes_high=TARGET_MINUTES[1],
+                       win_low=int(TARGET_WIN_RATE[0] * 100), win_high=int(TARGET_WIN_RATE[1] * 100),
+                       table=table_html(by_ship),
+                       images="\n".join('<img src="%s" alt="%s">' % (name, name[:-4].replace("-", " "))
+                                        for name in images))
+    (out_dir / "report.html").write_text(page)
+
+
+def main(arguments):
+    if len(arguments) >= 3 and arguments[0] == "merge":
+        merge(arguments[1], arguments[2:])
+    elif len(arguments) == 3 and arguments[0] == "render":
+        render(arguments[1], arguments[2])
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
