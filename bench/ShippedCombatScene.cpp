@@ -1,6 +1,7 @@
 #include "bench/ShippedCombatScene.h"
 
 #include "engine/content/ContentLoader.h"
+#include "engine/content/ResourceStore.h"
 #include "engine/core/GameObject.h"
 #include "game/GameTypes.h"
 #include "game/units/BulletBase.h"
