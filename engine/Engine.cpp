@@ -40,6 +40,14 @@ Engine::Engine()
 
 Engine::~Engine() { DestroyEverything(); }
 
+// What the directories below declare they need of the engine beyond CoreServices, each
+// from the engine that runs the asking object.
+PhysicsWorld& PhysicsWorldOf(CoreServices& core) { return core.GetEngine().Physics(); }
+AudioQueue& AudioQueueOf(CoreServices& core) { return core.GetEngine().Audio(); }
+const ProjectSettings& ProjectSettingsOf(CoreServices& core) { return core.GetEngine().Settings(); }
+PlatformServices& PlatformServicesOf(CoreServices& core) { return core.GetEngine().Services(); }
+InputSystem& InputSystemOf(CoreServices& core) { return core.GetEngine().Input(); }
+
 void Engine::Tick(double realDelta) {
     time_.BeginFrame(realDelta);
     lifecycle_.RunStarts();
@@ -51,6 +59,7 @@ void Engine::Tick(double realDelta) {
     delayed_.RunDue();
     lifecycle_.RunLateUpdates();
     EndFrame();
+    input_.ReportFrameEnd(realDelta);
 }
 
 void Engine::RunFixedStep() {

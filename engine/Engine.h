@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioQueue.h"
 #include "engine/content/ProjectSettings.h"
+#include "engine/core/CoreServices.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Ref.h"
@@ -33,8 +34,8 @@ class ResourceStore;
 // service the game reaches through its components. `Tick` runs one frame:
 // fixed steps (each followed by contact detection), per-frame steps, timed
 // routines, platform services (in unscaled time), delayed calls, late steps, then the end of the frame (deferred
-// destructions, then a pending scene load).
-class Engine {
+// destructions, then a pending scene load); last, the input system reports the frame's end to its observer.
+class Engine final : public CoreServices {
 public:
     Engine();
     ~Engine();
@@ -43,16 +44,16 @@ public:
 
     void Tick(double realDelta);
 
-    Time& GetTime() { return time_; }
+    Time& GetTime() override { return time_; }
     const Time& GetTime() const { return time_; }
-    Random& GetRandom() { return random_; }
-    Log& GetLog() { return log_; }
+    Random& GetRandom() override { return random_; }
+    Log& GetLog() override { return log_; }
     TypeRegistry& Types() { return types_; }
-    const TypeRegistry& Types() const { return types_; }
+    const TypeRegistry& Types() const override { return types_; }
     ResourceStore& Resources() { return *resources_; }
-    Scene& GetScene() { return *scene_; }
-    Lifecycle& GetLifecycle() { return lifecycle_; }
-    RoutineScheduler& Routines() { return routines_; }
+    Scene& GetScene() override { return *scene_; }
+    Lifecycle& GetLifecycle() override { return lifecycle_; }
+    RoutineScheduler& Routines() override { return routines_; }
     DelayedCalls& Delayed() { return delayed_; }
 
     // A new active object at the top level or under a parent; its creation steps
@@ -112,6 +113,7 @@ public:
     void SetDirectories(AppDirectories directories) { directories_ = std::move(directories); }
 
 private:
+    Engine& GetEngine() override { return *this; }
     template <class T>
     static T& CopyOf(const T& original, GameObject& copy);
     GameObject& CloneDetached(const GameObject& original, Transform* parent);

@@ -3,9 +3,9 @@
 // Any content the loader accepts is also opened and stepped, so components built
 // from odd but valid data are exercised too.
 
-#include "engine/content/ContentLoader.h"
-#include "engine/content/ResourceStore.h"
+#include "engine/ContentLoader.h"
 #include "engine/Engine.h"
+#include "engine/content/ResourceStore.h"
 #include "game/GameTypes.h"
 
 #include <cstddef>

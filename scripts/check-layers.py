@@ -14,7 +14,7 @@ import re
 import sys
 
 # Lowest first. Directories on one level are peers: none of them sees another.
-# "Engine" stands for the files directly in engine/ (the composition root).
+# "Engine" stands for the files directly in engine/ (the composition root and the loader).
 LAYERS = [
     ["math", "platform"],
     ["reflect"],
@@ -25,6 +25,8 @@ LAYERS = [
     ["camera"],
     ["ui"],
     ["Engine"],
+    # Above the root: what records and replays a whole engine.
+    ["replay"],
 ]
 
 TOP = "Engine"

@@ -82,8 +82,17 @@ std::string ParseCount(std::string_view option, const char* expected, const std:
     return ExpectedValue(option, expected, value);
 }
 
+// A recording holds one run: with several there would be no telling which to keep.
+std::string CheckRecordedRuns(const CliOptions& parsed) {
+    if (parsed.recordFile.empty()) return {};
+    if (parsed.runs != 1) return "--record records one run, found --runs " + std::to_string(parsed.runs);
+    if (parsed.ship == "all") return "--record records one run, found --ship all";
+    return {};
+}
+
 // Reads "--autopilot" (required: the autopilot is the only player a headless run has),
-// "--runs N", "--seed S", "--ship K", "--jobs J", "--data DIR" and "--json FILE" in any order.
+// "--runs N", "--seed S", "--ship K", "--jobs J", "--data DIR", "--json FILE" and
+// "--record FILE" in any order.
 std::string ParsePlayOptions(std::span<const std::string_view> options, CliOptions& parsed) {
     bool sawAutopilot = false;
     std::optional<int> runs;
@@ -111,6 +120,8 @@ std::string ParsePlayOptions(std::span<const std::string_view> options, CliOptio
             error = ParsePath(option, value, parsed.jsonFile);
         } else if (option == "--data") {
             error = ParsePath(option, value, parsed.dataDirectory);
+        } else if (option == "--record") {
+            error = ParsePath(option, value, parsed.recordFile);
         } else {
             return Unexpected(option);
         }
@@ -118,7 +129,32 @@ std::string ParsePlayOptions(std::span<const std::string_view> options, CliOptio
     }
     parsed.runs = runs.value_or(parsed.runs);
     parsed.jobs = jobs.value_or(parsed.jobs);
-    return sawAutopilot ? std::string() : "'play' needs --autopilot: there is no other player without a screen";
+    if (!sawAutopilot) return "'play' needs --autopilot: there is no other player without a screen";
+    return CheckRecordedRuns(parsed);
+}
+
+// "replay FILE [--content DIR]".
+ParsedArguments ParseReplay(std::span<const std::string_view> arguments) {
+    ParsedArguments parsed;
+    parsed.options.command = Command::Replay;
+    if (arguments.size() < 2 || IsOption(arguments[1])) {
+        const std::string what = "'replay' expects a recording file";
+        return {{}, arguments.size() < 2 ? what : Named(what + ", found", arguments[1])};
+    }
+    parsed.options.replayFile = std::filesystem::path(arguments[1]);
+    const auto options = arguments.subspan(2);
+    for (std::size_t i = 0; i < options.size() && parsed.error.empty(); ++i) {
+        if (options[i] != "--content") {
+            parsed.error = Unexpected(options[i]);
+        } else if (!parsed.options.contentDirectory.empty()) {
+            parsed.error = "--content is given twice";
+        } else if (i + 1 >= options.size() || IsOption(options[i + 1])) {
+            parsed.error = ExpectedValue("--content", "a content directory", i + 1 < options.size() ? &options[i + 1] : nullptr);
+        } else {
+            parsed.options.contentDirectory = std::filesystem::path(options[++i]);
+        }
+    }
+    return parsed;
 }
 
 bool AsksForHelp(std::span<const std::string_view> arguments) {
@@ -134,6 +170,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
     if (AsksForHelp(arguments)) return parsed;
     if (arguments.empty()) return {{}, "expected a command"};
     const std::string_view command = arguments[0];
+    if (command == "replay") return ParseReplay(arguments);
     if (command == "check-content") {
         parsed.options.command = Command::CheckContent;
     } else if (command == "run") {
@@ -169,7 +206,7 @@ const char* UsageText() {
            "      Loads DIR, opens its first scene and runs it at 60 frames a second\n"
            "      for N seconds of game time (default 5); S replaces the random seed.\n"
            "  velmora-cli play DIR --autopilot [--runs N] [--seed S] [--ship K] [--jobs J]\n"
-           "                   [--data D] [--json FILE]\n"
+           "                   [--data D] [--json FILE] [--record FILE]\n"
            "      Plays N whole runs of DIR (default 1) with the autopilot as fast as\n"
            "      possible, seeds S, S+1, ... (default 1), a line per finished run.\n"
            "      K is the ship the autopilot picks in the menu, by index (from 0) or\n"
@@ -178,11 +215,17 @@ const char* UsageText() {
            "      Every run keeps its save in a data directory of its own, a temporary\n"
            "      one, or D/<ship>-<seed> when D is given (kept); it starts as a\n"
            "      player's who has won one run, so that every ship can be picked.\n"
-           "      FILE receives every run and a summary as JSON (see README.md).\n"
+           "      --json FILE receives every run and a summary as JSON (see README.md);\n"
+           "      --record FILE keeps the run's device events and world hashes (one run).\n"
+           "  velmora-cli replay FILE [--content DIR]\n"
+           "      Plays a recorded run again without the autopilot and checks the world\n"
+           "      against the recording every second and at the end; DIR replaces the\n"
+           "      content directory the recording names.\n"
            "  velmora-cli help | --help | -h\n"
            "      Prints this text.\n"
            "Problems go to standard error, the summary line to standard output.\n"
-           "Exit codes: 0 done, 1 the content has problems, 2 the command line is wrong.\n";
+           "Exit codes: 0 done, 1 the content or the recording has problems, 2 the command\n"
+           "line is wrong, 3 the replay differs from the recording.\n";
 }
 
 }  // namespace cli

@@ -9,7 +9,7 @@
 
 namespace cli {
 
-enum class Command { Help, CheckContent, Run, Play };
+enum class Command { Help, CheckContent, Run, Play, Replay };
 
 // What the command line asked for.
 struct CliOptions {
@@ -23,6 +23,9 @@ struct CliOptions {
     int jobs = 1;
     std::filesystem::path dataDirectory;
     std::filesystem::path jsonFile;
+    std::filesystem::path recordFile;  // play: where the run's recording goes
+    // replay: the recording; `contentDirectory` is then empty for the one it names
+    std::filesystem::path replayFile;
 };
 
 // The options, or what was wrong with the arguments (then `error` is set).

@@ -8,7 +8,11 @@
 #include "engine/Engine.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/LogLevel.h"
+#include "engine/replay/InputRecorder.h"
+#include "engine/replay/RecordingFile.h"
+#include "engine/replay/RunStart.h"
 #include "game/autopilot/AutopilotRun.h"
+#include "game/replay/GameStateHash.h"
 
 #include <algorithm>
 #include <atomic>
@@ -111,9 +115,15 @@ PlayedRun PlayOne(const CliOptions& options, const PlannedRun& run, const std::s
     if (!apps::LoadGameContent(engine, options.contentDirectory).empty()) return {std::nullopt, "the content changed"};
     engine.SetDirectories(data->Directories(options.contentDirectory));
     if (!game::AutopilotRun::UnlockEveryShip(engine)) return {std::nullopt, name + ": the save file cannot be written"};
+    std::optional<engine::InputRecorder> recorder;
+    if (!options.recordFile.empty())
+        recorder.emplace(engine, engine::RunStart::Capture(engine, options.contentDirectory, run.seed), &game::GameStateHash);
     if (auto failure = apps::StartFirstScene(engine, run.seed)) return {std::nullopt, *failure};
     game::RunReport played = game::AutopilotRun::Play(engine, run.seed, {}, run.ship);
     if (played.outcome == "locked") return {std::nullopt, name + ": the menu does not let the autopilot pick this ship"};
+    if (recorder) {
+        if (auto failure = engine::RecordingFile::Write(options.recordFile, recorder->Finish())) return {std::nullopt, *failure};
+    }
     return {std::move(played), {}};
 }
 

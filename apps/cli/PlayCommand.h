@@ -8,7 +8,8 @@ namespace cli {
 
 // Plays whole runs with the autopilot, one engine per run, seeds counting up from
 // the given one; prints a line per finished run and writes the JSON summary when
-// asked. Returns 1, with the problems on `errors`, when the content cannot be played.
+// asked, and the run's recording with --record. Returns 1, with the problems on `errors`,
+// when the content cannot be played.
 int PlayContent(const CliOptions& options, std::ostream& out, std::ostream& errors);
 
 }  // namespace cli

@@ -1,6 +1,7 @@
 #include "apps/cli/CheckContentCommand.h"
 #include "apps/cli/CliOptions.h"
 #include "apps/cli/PlayCommand.h"
+#include "apps/cli/ReplayCommand.h"
 #include "apps/cli/RunCommand.h"
 
 #include <exception>
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
                 return cli::RunContent(options, std::cout, std::cerr);
             case cli::Command::Play:
                 return cli::PlayContent(options, std::cout, std::cerr);
+            case cli::Command::Replay:
+                return cli::ReplayRecording(options, std::cout, std::cerr);
         }
     } catch (const std::exception& failure) {
         std::cerr << "velmora-cli: " << failure.what() << '\n';

@@ -1,8 +1,8 @@
 #include "apps/common/GameContent.h"
 
-#include "engine/content/ContentLoader.h"
-#include "engine/content/ResourceStore.h"
+#include "engine/ContentLoader.h"
 #include "engine/Engine.h"
+#include "engine/content/ResourceStore.h"
 #include "game/GameTypes.h"
 
 namespace apps {

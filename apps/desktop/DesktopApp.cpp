@@ -29,6 +29,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
     audio_ = std::make_unique<AudioOutput>(engine_.Audio(), options.mute || options.frames.has_value(),
                                            static_cast<float>(options.volumePercent) / 100);
     input_ = std::make_unique<DeviceInput>(engine_);
+    if (options.autopilot) autopilot_ = std::make_unique<game::Autopilot>(engine_);
 }
 
 void DesktopApp::LoadGame(const DesktopOptions& options) {
@@ -83,7 +84,8 @@ void DesktopApp::Run() {
 bool DesktopApp::RunFrame(double seconds) {
     if (!HandleEvents()) return false;
     GiveScreenSize();
-    input_->Steer(seconds);
+    if (autopilot_) autopilot_->Step();
+    else input_->Steer(seconds);
     engine_.Tick(seconds);
     audio_->PlayPending();
     Paint();
@@ -97,7 +99,10 @@ bool DesktopApp::HandleEvents() {
     SDL_GetWindowSize(window_.get(), &width, &height);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        switch (input_->Handle(event, pointerBox, SizeOf(width, height))) {
+        // While the autopilot plays, the devices only steer the window.
+        const WindowRequest request = autopilot_ ? DeviceInput::WindowRequestOf(event)
+                                                 : input_->Handle(event, pointerBox, SizeOf(width, height));
+        switch (request) {
             case WindowRequest::Quit: return false;
             case WindowRequest::ToggleFullscreen: {
                 const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

@@ -9,6 +9,7 @@
 #include "apps/desktop/SdlLibrary.h"
 #include "apps/desktop/TextPainter.h"
 #include "engine/Engine.h"
+#include "game/autopilot/Autopilot.h"
 
 #include <filesystem>
 #include <memory>
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<RenderListPainter> painter_;
     std::unique_ptr<AudioOutput> audio_;
     std::unique_ptr<DeviceInput> input_;
+    std::unique_ptr<game::Autopilot> autopilot_;  // plays instead of the devices when asked for
     engine::Vec2 canvas_;
 };
 

@@ -18,6 +18,8 @@ struct DesktopOptions {
     bool fullscreen = false;
     bool mute = false;
     int volumePercent = 80;
+    // The computer plays through the same controls and buttons; the person watches.
+    bool autopilot = false;
     // Set together: run this many frames of a fixed length, save the picture and quit.
     std::optional<int> frames;
     std::filesystem::path screenshot;

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 namespace desktop {
 
@@ -12,9 +15,10 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kMouseLeft = "<Mouse>/leftButton";
-constexpr const char* kPrimaryTouch = "<Touchscreen>/touch0/press";
-constexpr const char* kSecondTouch = "<Touchscreen>/touch1/press";
+using Device = engine::PointerRouter::Device;
+
+// The mouse's id among the router's pointers, apart from every finger's.
+constexpr std::int64_t kMousePointer = std::numeric_limits<std::int64_t>::min();
 
 std::optional<const char*> OtherMouseControl(Uint8 button) {
     if (button == SDL_BUTTON_RIGHT) return "<Mouse>/rightButton";
@@ -49,17 +53,21 @@ float AxisValue(Sint16 raw) { return std::clamp(static_cast<float>(raw) / 32767.
 
 }  // namespace
 
-DeviceInput::DeviceInput(engine::Engine& engine) : engine_(engine) {}
+DeviceInput::DeviceInput(engine::Engine& engine) : engine_(engine), pointers_(engine, engine.Input()) {}
+
+WindowRequest DeviceInput::WindowRequestOf(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) return WindowRequest::Quit;
+    if (event.type != SDL_KEYDOWN) return WindowRequest::None;
+    if (event.key.keysym.sym == SDLK_ESCAPE) return WindowRequest::Quit;
+    if (event.key.keysym.sym == SDLK_F11) return WindowRequest::ToggleFullscreen;
+    if (event.key.keysym.sym == SDLK_m && !event.key.repeat) return WindowRequest::ToggleMute;
+    return WindowRequest::None;
+}
 
 WindowRequest DeviceInput::Handle(const SDL_Event& event, const Letterbox& box, Vec2 windowSize) {
+    if (const WindowRequest request = WindowRequestOf(event); request != WindowRequest::None) return request;
     switch (event.type) {
-        case SDL_QUIT: return WindowRequest::Quit;
-        case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_ESCAPE) return WindowRequest::Quit;
-            if (event.key.keysym.sym == SDLK_F11) return WindowRequest::ToggleFullscreen;
-            if (event.key.keysym.sym == SDLK_m && !event.key.repeat) return WindowRequest::ToggleMute;
-            HandleKey(event.key, true);
-            break;
+        case SDL_KEYDOWN: HandleKey(event.key, true); break;
         case SDL_KEYUP: HandleKey(event.key, false); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -69,8 +77,10 @@ WindowRequest DeviceInput::Handle(const SDL_Event& event, const Letterbox& box, 
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
                 const Vec2 movement{static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel)};
-                const Vec2 point{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
-                PointerMoved(box.MovementToCanvas(movement), box.ToCanvas(point), leftButtonDown_);
+                const Vec2 point = box.ToCanvas({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+                // Without a button down the mouse only points; no one shares that.
+                if (leftButtonDown_) pointers_.Move(kMousePointer, point);
+                else engine_.Input().MovePointer(box.MovementToCanvas(movement), point);
             }
             break;
         case SDL_FINGERDOWN:
@@ -117,8 +127,8 @@ void DeviceInput::HandleMouseButton(const SDL_MouseButtonEvent& button, const Le
     const Vec2 point = box.ToCanvas({static_cast<float>(button.x), static_cast<float>(button.y)});
     if (button.button == SDL_BUTTON_LEFT) {
         leftButtonDown_ = down;
-        if (down) PrimaryPressed(point, kMouseLeft);
-        else PrimaryReleased(point, kMouseLeft);
+        if (down) PointerPressed(kMousePointer, Device::Mouse, point);
+        else pointers_.Release(kMousePointer, point);
         return;
     }
     const auto control = OtherMouseControl(button.button);
@@ -129,24 +139,9 @@ void DeviceInput::HandleMouseButton(const SDL_MouseButtonEvent& button, const Le
 
 void DeviceInput::HandleFinger(const SDL_TouchFingerEvent& finger, const Letterbox& box, Vec2 windowSize) {
     const Vec2 point = box.ToCanvas({finger.x * windowSize.x, finger.y * windowSize.y});
-    const auto slot = std::find(fingers_.begin(), fingers_.end(), finger.fingerId);
-    if (finger.type == SDL_FINGERDOWN) {
-        const auto free = std::find(fingers_.begin(), fingers_.end(), std::nullopt);
-        if (slot != fingers_.end() || free == fingers_.end()) return;
-        *free = finger.fingerId;
-        if (free == fingers_.begin()) PrimaryPressed(point, kPrimaryTouch);
-        else engine_.Input().PressControl(kSecondTouch);
-        return;
-    }
-    if (slot == fingers_.end()) return;
-    const bool primary = slot == fingers_.begin();
-    if (finger.type == SDL_FINGERMOTION) {
-        if (primary) PointerMoved(box.MovementToCanvas({finger.dx * windowSize.x, finger.dy * windowSize.y}), point, true);
-        return;
-    }
-    slot->reset();
-    if (primary) PrimaryReleased(point, kPrimaryTouch);
-    else engine_.Input().ReleaseControl(kSecondTouch);
+    if (finger.type == SDL_FINGERDOWN) PointerPressed(finger.fingerId, Device::Touch, point);
+    else if (finger.type == SDL_FINGERMOTION) pointers_.Move(finger.fingerId, point);
+    else pointers_.Release(finger.fingerId, point);
 }
 
 void DeviceInput::HandleControllerButton(const SDL_ControllerButtonEvent& button, bool down) {
@@ -170,21 +165,10 @@ void DeviceInput::HandleStick(const SDL_ControllerAxisEvent& axis) {
     else engine_.Input().ReleaseControl(kLeftStickControl);
 }
 
-// The pointer's press is the interface's when it lands there; otherwise it is the game's.
-void DeviceInput::PrimaryPressed(Vec2 canvasPoint, const char* control) {
+// Using a pointer hides the keyboard's and gamepad's focus.
+void DeviceInput::PointerPressed(std::int64_t pointerId, Device device, Vec2 canvasPoint) {
     focus_.Hide();
-    engine_.Input().MovePointer(Vec2::Zero(), canvasPoint);
-    if (!ui_.Press(engine_.GetScene(), canvasPoint)) engine_.Input().PressControl(control);
-}
-
-void DeviceInput::PrimaryReleased(Vec2 canvasPoint, const char* control) {
-    ui_.Release(engine_.GetScene(), canvasPoint);
-    engine_.Input().ReleaseControl(control);
-}
-
-void DeviceInput::PointerMoved(Vec2 canvasMovement, Vec2 canvasPoint, bool dragging) {
-    engine_.Input().MovePointer(canvasMovement, canvasPoint);
-    if (dragging) ui_.Drag(canvasPoint);
+    pointers_.Press(pointerId, device, canvasPoint);
 }
 
 void DeviceInput::Navigate(Vec2 direction) { focus_.Move(engine_.GetScene(), direction); }

@@ -3,14 +3,12 @@
 #include "apps/desktop/Letterbox.h"
 #include "apps/desktop/SdlHandles.h"
 #include "engine/math/Vec2.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/UiFocus.h"
-#include "engine/ui/UiInput.h"
 
 #include <SDL.h>
 
-#include <array>
 #include <map>
-#include <optional>
 #include <set>
 
 namespace engine {
@@ -23,16 +21,19 @@ namespace desktop {
 enum class WindowRequest { None, Quit, ToggleFullscreen, ToggleMute };
 
 // Turns the devices' events into the engine's: controls for the input actions,
-// presses and drags for the interface, navigation for its focus. A press that
-// lands on the interface is the interface's alone, so tapping a button does not
-// also steer the ship. Keys and the left stick steer like a finger moving at a
-// steady speed.
+// navigation for the interface's focus, and the mouse's and fingers' presses for
+// the engine's PointerRouter, which shares them between the interface and the game
+// (a press that lands on the interface is the interface's alone, so tapping a button
+// does not also steer the ship). Keys and the left stick steer like a finger moving
+// at a steady speed.
 class DeviceInput {
 public:
     explicit DeviceInput(engine::Engine& engine);
 
     // `box` maps the event's window coordinates (mouse and finger) to the canvas.
     WindowRequest Handle(const SDL_Event& event, const Letterbox& box, engine::Vec2 windowSize);
+    // What the event asks of the window (closing it, Escape, F11, M), without touching the game.
+    static WindowRequest WindowRequestOf(const SDL_Event& event);
     // Once a frame, before the engine's frame.
     void Steer(double seconds);
 
@@ -48,22 +49,18 @@ private:
     void HandleFinger(const SDL_TouchFingerEvent& finger, const Letterbox& box, engine::Vec2 windowSize);
     void HandleControllerButton(const SDL_ControllerButtonEvent& button, bool down);
     void HandleStick(const SDL_ControllerAxisEvent& axis);
-    void PrimaryPressed(engine::Vec2 canvasPoint, const char* control);
-    void PrimaryReleased(engine::Vec2 canvasPoint, const char* control);
-    void PointerMoved(engine::Vec2 canvasMovement, engine::Vec2 canvasPoint, bool dragging);
+    void PointerPressed(std::int64_t pointerId, engine::PointerRouter::Device device, engine::Vec2 canvasPoint);
     void Navigate(engine::Vec2 direction);
     void Submit();
     engine::Vec2 SteeringDirection() const;
 
     engine::Engine& engine_;
-    engine::UiInput ui_;
+    engine::PointerRouter pointers_;
     engine::UiFocus focus_;
     std::set<SDL_Keycode> steeringKeys_;
     engine::Vec2 stick_;
     bool stickHeld_ = false;
     bool leftButtonDown_ = false;
-    // Fingers by slot: the first steers and presses the interface, the second switches colour.
-    std::array<std::optional<SDL_FingerID>, 2> fingers_;
     std::map<SDL_JoystickID, GameControllerPtr> controllers_;
 };
 

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class CoreServices;
+
 // The sounds the game asked for since a front end last took them. Nothing is
 // kept until an output is attached, so a headless run drops every request.
 class AudioQueue {
@@ -27,5 +29,8 @@ private:
     bool outputAttached_ = false;
     std::vector<AudioEvent> pending_;
 };
+
+// The audio queue of the engine that runs `core`'s objects; defined by the composition root.
+AudioQueue& AudioQueueOf(CoreServices& core);
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 class AudioClip;
-class Engine;
+class CoreServices;
 template <class T>
 class TypeBuilder;
 
@@ -24,7 +24,7 @@ public:
     // `volumeScale`; the source's clip stays, and its next Play does not cut it off.
     void PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale = 1);
     // A one-off sound at a place in the world, owned by no source.
-    static void PlayClipAtPoint(Engine& engine, std::shared_ptr<const AudioClip> clip, Vec3 position, float volume = 1);
+    static void PlayClipAtPoint(CoreServices& core, std::shared_ptr<const AudioClip> clip, Vec3 position, float volume = 1);
 
     static void Reflect(TypeBuilder<AudioSource>& type);
 };

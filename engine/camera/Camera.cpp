@@ -1,6 +1,5 @@
 #include "engine/camera/Camera.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/ScreenSize.h"

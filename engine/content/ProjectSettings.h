@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class CoreServices;
+
 // Settings of the whole project, read from project.json in the content.
 struct ProjectSettings {
     static constexpr int kLayerCount = 32;
@@ -25,5 +27,8 @@ struct ProjectSettings {
     std::optional<int> LayerIndex(std::string_view name) const;
     bool LayersCollide(int a, int b) const;
 };
+
+// The settings of the engine that runs `core`'s objects; defined by the composition root.
+const ProjectSettings& ProjectSettingsOf(CoreServices& core);
 
 }  // namespace engine

@@ -10,8 +10,6 @@
 
 namespace engine {
 
-class Engine;
-
 struct SceneDescription {
     std::string name;
     std::vector<GameObject*> roots;  // prototypes, in document order
@@ -21,7 +19,7 @@ struct SceneDescription {
 // objects in a scene of their own that never steps.
 class ResourceStore {
 public:
-    explicit ResourceStore(Engine& engine) : prototypes_(engine, "prototypes", true) {}
+    explicit ResourceStore(CoreServices& core) : prototypes_(core, "prototypes", true) {}
 
     Scene& Prototypes() { return prototypes_; }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Behaviour.h"
 
-#include "engine/Engine.h"
+#include "engine/core/CoreServices.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
@@ -8,7 +9,7 @@ namespace engine {
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (!GetGameObject().IsPrototype()) GetEngine().GetLifecycle().EnabledChanged(*this);
+    if (!GetGameObject().IsPrototype()) GetCore().GetLifecycle().EnabledChanged(*this);
 }
 
 // Every writer of `enabled` (code, event lists, script graphs) reaches SetEnabled, so the

@@ -7,6 +7,8 @@ namespace engine {
 
 Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
 
+CoreServices& Component::GetCore() const { return gameObject_->GetCore(); }
+
 Engine& Component::GetEngine() const { return gameObject_->GetEngine(); }
 
 bool Component::IsActiveAndEnabled() const { return enabledState_; }

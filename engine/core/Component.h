@@ -10,6 +10,7 @@
 namespace engine {
 
 class Collider;
+class CoreServices;
 class Engine;
 class GameObject;
 class Lifecycle;
@@ -26,6 +27,7 @@ public:
 
     GameObject& GetGameObject() const { return *gameObject_; }
     Transform& GetTransform() const;
+    CoreServices& GetCore() const;
     Engine& GetEngine() const;
     const TypeInfo& GetType() const { return *type_; }
     // The ClassSlot of its concrete class, taken from its registered type.

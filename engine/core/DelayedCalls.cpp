@@ -1,9 +1,10 @@
 #include "engine/core/DelayedCalls.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/CoreServices.h"
 #include "engine/core/Guarded.h"
-#include "engine/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Log.h"
 #include "engine/reflect/TypeInfo.h"
 
 #include <algorithm>
@@ -16,11 +17,11 @@ void DelayedCalls::Schedule(Component& target, std::string operation, double sec
     const std::string& typeName = target.GetType().name;
     const OperationInfo* found = target.GetType().FindOperation(operation);
     if (!found) {
-        target.GetEngine().GetLog().Error(typeName + " has no operation '" + operation + "' to call later");
+        target.GetCore().GetLog().Error(typeName + " has no operation '" + operation + "' to call later");
         return;
     }
     if (found->argument != ValueKind::None) {
-        target.GetEngine().GetLog().Error(typeName + "'s operation '" + operation +
+        target.GetCore().GetLog().Error(typeName + "'s operation '" + operation +
                                           "' takes an argument and cannot be called later");
         return;
     }
@@ -53,7 +54,7 @@ void DelayedCalls::RunDue() {
         const TypeInfo* owner = type.DeclaringType(call.operation);
         if (!operation || !owner) continue;
         Guarded(
-            target->GetEngine().GetLog(), [&] { operation->invoke(owner->cast(target), Value()); },
+            target->GetCore().GetLog(), [&] { operation->invoke(owner->cast(target), Value()); },
             [&] { return "The delayed call " + operation->name + " of " + Describe(*target); });
     }
 }

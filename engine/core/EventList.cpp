@@ -1,7 +1,8 @@
 #include "engine/core/EventList.h"
 
-#include "engine/Engine.h"
+#include "engine/core/CoreServices.h"
 #include "engine/core/Guarded.h"
+#include "engine/platform/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 
 #include <optional>
@@ -142,16 +143,16 @@ void EventList::Raise() {
 void EventList::Invoke(const Call& call) {
     GameObject* target = call.target.Get();
     if (!target) return;  // destroyed since: nothing left to call
-    const TypeInfo* type = target->GetEngine().Types().FindByName(call.component);
+    const TypeInfo* type = target->GetCore().Types().FindByName(call.component);
     TrackedObject* receiver = type ? ReceiverOf(*target, *type) : nullptr;
     const OperationInfo* operation = type ? type->FindOperation(call.operation) : nullptr;
     if (!receiver || !operation) {
-        target->GetEngine().GetLog().Error("Event call " + call.component + "." + call.operation + " on '" +
+        target->GetCore().GetLog().Error("Event call " + call.component + "." + call.operation + " on '" +
                                            target->GetName() + "' has no receiver.");
         return;
     }
     Guarded(
-        target->GetEngine().GetLog(),
+        target->GetCore().GetLog(),
         [&] { operation->invoke(type->DeclaringType(call.operation)->cast(receiver), call.argument); },
         [&] {
             const auto* component = dynamic_cast<const Component*>(receiver);

@@ -1,7 +1,9 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/Engine.h"
+#include "engine/core/CoreServices.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
+#include "engine/reflect/TypeRegistry.h"
 
 #include <stdexcept>
 
@@ -11,12 +13,14 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
     auto transform = std::make_unique<Transform>();
     transform_ = transform.get();
     transform_->gameObject_ = this;
-    transform_->type_ = &scene.GetEngine().Types().Get<Transform>();
+    transform_->type_ = &scene.GetCore().Types().Get<Transform>();
     transform_->classSlot_ = transform_->type_->classSlot;
     components_.push_back(std::move(transform));
 }
 
 GameObject::~GameObject() = default;
+
+CoreServices& GameObject::GetCore() const { return scene_->GetCore(); }
 
 Engine& GameObject::GetEngine() const { return scene_->GetEngine(); }
 
@@ -34,7 +38,7 @@ bool GameObject::IsBeingDestroyed() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    if (!IsPrototype()) GetEngine().GetLifecycle().SetActive(*this, active);
+    if (!IsPrototype()) GetCore().GetLifecycle().SetActive(*this, active);
 }
 
 Component& GameObject::AddComponent(const TypeInfo& type) {
@@ -48,14 +52,14 @@ Component& GameObject::AddComponent(const TypeInfo& type) {
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component, std::type_index cppType) {
-    const TypeInfo* type = GetEngine().Types().Find(cppType);
+    const TypeInfo* type = GetCore().Types().Find(cppType);
     if (!type) throw std::logic_error(std::string("component type not registered: ") + cppType.name());
     component->gameObject_ = this;
     component->type_ = type;
     component->classSlot_ = type->classSlot;
     Component& added = *component;
     components_.push_back(std::move(component));
-    if (!IsPrototype()) GetEngine().GetLifecycle().ComponentAdded(added);
+    if (!IsPrototype()) GetCore().GetLifecycle().ComponentAdded(added);
     return added;
 }
 

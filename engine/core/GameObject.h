@@ -35,6 +35,8 @@ public:
 
     Transform& GetTransform() const { return *transform_; }
     Scene& GetScene() const { return *scene_; }
+    CoreServices& GetCore() const;
+    // The whole engine, for game code; the engine's own directories reach only GetCore().
     Engine& GetEngine() const;
     bool IsPrototype() const;
     // From the destroy call of the object or of any object above it.

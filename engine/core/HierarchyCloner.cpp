@@ -1,7 +1,9 @@
 #include "engine/core/HierarchyCloner.h"
 
-#include "engine/Engine.h"
+#include "engine/core/CoreServices.h"
+#include "engine/core/Scene.h"
 #include "engine/reflect/CopyContext.h"
+#include "engine/reflect/FieldCodec.h"
 
 #include <utility>
 
@@ -36,7 +38,7 @@ GameObject& CopyObject(const GameObject& original, Scene& target, Transform* par
 }  // namespace
 
 std::vector<GameObject*> CloneHierarchies(std::span<GameObject* const> originals, Scene& target, Transform* parent) {
-    CopyContext context(target.GetEngine().Types());
+    CopyContext context(target.GetCore().Types());
     std::vector<ComponentPair> pairs;
     std::vector<GameObject*> copies;
     for (const GameObject* original : originals)

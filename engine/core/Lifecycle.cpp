@@ -1,9 +1,12 @@
 #include "engine/core/Lifecycle.h"
 
-#include "engine/Engine.h"
+#include "engine/core/CoreServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guarded.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
+#include "engine/reflect/TypeInfo.h"
 
 #include <algorithm>
 #include <string>
@@ -66,7 +69,7 @@ void Lifecycle::Deactivate(GameObject& object) {
     object.activeInHierarchy_ = false;
     // By index: a disable step may add components to the object.
     for (std::size_t i = 0; i < object.components_.size(); ++i) Disable(*object.components_[i]);
-    engine_.Routines().StopAllOf(object);
+    core_.Routines().StopAllOf(object);
     for (Transform* child : ChildrenOf(object)) Deactivate(child->GetGameObject());
 }
 
@@ -127,7 +130,7 @@ void Lifecycle::RunStarts() {
 // activation or of a destruction. The component's state was updated before the call.
 void Lifecycle::RunGuarded(Component& component, void (Component::*step)(), const char* stepName) {
     Guarded(
-        engine_.GetLog(), [&] { (component.*step)(); }, [&] { return std::string(stepName) + " of " + Describe(component); });
+        core_.GetLog(), [&] { (component.*step)(); }, [&] { return std::string(stepName) + " of " + Describe(component); });
 }
 
 void Lifecycle::RunStep(std::vector<Component*>& list, void (Component::*step)(), const char* stepName) {
@@ -148,7 +151,7 @@ void Lifecycle::RunLateUpdates() { RunStep(lateUpdates_, &Component::OnLateUpdat
 // Templates are content that every later copy is made from; they stay whole.
 void Lifecycle::RequestDestroy(GameObject& object) {
     if (object.IsPrototype()) {
-        return engine_.GetLog().Error("The template '" + TemplateName(object) + "' cannot be destroyed.");
+        return core_.GetLog().Error("The template '" + TemplateName(object) + "' cannot be destroyed.");
     }
     if (object.IsBeingDestroyed()) return;
     object.destroyRequested_ = true;
@@ -157,7 +160,7 @@ void Lifecycle::RequestDestroy(GameObject& object) {
 
 void Lifecycle::RequestDestroy(Component& component) {
     if (component.GetGameObject().IsPrototype()) {
-        return engine_.GetLog().Error("A component of the template '" + TemplateName(component.GetGameObject()) +
+        return core_.GetLog().Error("A component of the template '" + TemplateName(component.GetGameObject()) +
                                       "' cannot be destroyed.");
     }
     if (component.destroyRequested_ || &component == &component.GetTransform()) return;
@@ -192,7 +195,7 @@ void Lifecycle::ProcessDestruction() {
         list.erase(std::remove_if(list.begin(), list.end(), [](const auto& c) { return c->finished_; }), list.end());
     }
     ownersOfFinishedComponents_.clear();
-    engine_.GetScene().FreeReleased();
+    core_.GetScene().FreeReleased();
 }
 
 void Lifecycle::DisableTree(GameObject& object) {
@@ -211,7 +214,7 @@ void Lifecycle::FinishComponent(Component& component) {
     if (component.finished_) return;
     component.destroyRequested_ = true;
     Disable(component);
-    engine_.Routines().StopAllOf(component);
+    core_.Routines().StopAllOf(component);
     component.finished_ = true;
     ownersOfFinishedComponents_.push_back(&component.GetGameObject());
     if (component.created_) RunGuarded(component, &Component::OnDestroy, "OnDestroy");

@@ -6,7 +6,7 @@ namespace engine {
 
 class Behaviour;
 class Component;
-class Engine;
+class CoreServices;
 class GameObject;
 
 // The order in which components are created, enabled, started, stepped, disabled
@@ -14,7 +14,7 @@ class GameObject;
 // end of the frame so that no step ever sees freed memory.
 class Lifecycle {
 public:
-    explicit Lifecycle(Engine& engine) : engine_(engine) {}
+    explicit Lifecycle(CoreServices& core) : core_(core) {}
 
     // Brings a newly built or re-activated object (and its subtree) into the
     // active state its own flag and its parent allow.
@@ -45,7 +45,7 @@ private:
     void RunStep(std::vector<Component*>& list, void (Component::*step)(), const char* stepName);
     void RunGuarded(Component& component, void (Component::*step)(), const char* stepName);
 
-    Engine& engine_;
+    CoreServices& core_;
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> updates_;
     std::vector<Component*> fixedUpdates_;

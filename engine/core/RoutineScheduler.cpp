@@ -1,10 +1,11 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include "engine/core/Component.h"
-#include "engine/Engine.h"
+#include "engine/core/CoreServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Log.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ unsigned long long RoutineScheduler::Frame() const { return time_.FrameCount(); 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     if (owner && !owner->GetGameObject().IsActiveInHierarchy()) {
         const GameObject& object = owner->GetGameObject();
-        object.GetEngine().GetLog().Error("A timed routine cannot start on the inactive object '" + object.GetName() +
+        object.GetCore().GetLog().Error("A timed routine cannot start on the inactive object '" + object.GetName() +
                                           "'.");
         return {};
     }

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-Scene::Scene(Engine& engine, std::string name, bool holdsPrototypes)
-    : engine_(engine), name_(std::move(name)), holdsPrototypes_(holdsPrototypes) {}
+Scene::Scene(CoreServices& core, std::string name, bool holdsPrototypes)
+    : core_(core), name_(std::move(name)), holdsPrototypes_(holdsPrototypes) {}
 
 Scene::~Scene() {
     // Cut the hierarchy first so that no transform reaches a freed parent or child.

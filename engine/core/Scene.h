@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/CoreServices.h"
 #include "engine/core/GameObject.h"
 
 #include <memory>
@@ -8,18 +9,17 @@
 
 namespace engine {
 
-class Engine;
-
 // Owns scene objects in creation order. The engine has one running scene and one
 // prototype scene that holds templates, which never step.
 class Scene {
 public:
-    Scene(Engine& engine, std::string name, bool holdsPrototypes);
+    Scene(CoreServices& core, std::string name, bool holdsPrototypes);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    Engine& GetEngine() const { return engine_; }
+    CoreServices& GetCore() const { return core_; }
+    Engine& GetEngine() const { return core_.GetEngine(); }
     const std::string& GetName() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     bool HoldsPrototypes() const { return holdsPrototypes_; }
@@ -47,7 +47,7 @@ public:
     void FreeReleased();
 
 private:
-    Engine& engine_;
+    CoreServices& core_;
     std::string name_;
     bool holdsPrototypes_;
     std::vector<std::unique_ptr<GameObject>> objects_;

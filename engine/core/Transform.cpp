@@ -1,7 +1,8 @@
 #include "engine/core/Transform.h"
 
-#include "engine/Engine.h"
+#include "engine/core/CoreServices.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/reflect/TypeRegistry.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ void Transform::Translate(Vec3 localOffset) { SetPosition(Position() + Transform
 void Transform::SetParent(Transform* parent, bool keepWorldPlacement) {
     if (!Reparent(parent, keepWorldPlacement)) return;
     GameObject& object = GetGameObject();
-    if (!object.IsPrototype()) GetEngine().GetLifecycle().RefreshActive(object);
+    if (!object.IsPrototype()) GetCore().GetLifecycle().RefreshActive(object);
 }
 
 bool Transform::Reparent(Transform* parent, bool keepWorldPlacement) {

@@ -43,11 +43,13 @@ const InputAction* InputSystem::Find(std::string_view name) const {
 }
 
 void InputSystem::PressControl(std::string_view controlPath) {
+    if (observer_) observer_->OnDeviceEvent({DeviceEvent::Kind::PressControl, std::string(controlPath), {}, {}});
     if (!heldControls_.emplace(controlPath).second) return;
     ForEachActionBoundTo(controlPath, [](InputAction& action) { action.ControlPressed(); });
 }
 
 void InputSystem::ReleaseControl(std::string_view controlPath) {
+    if (observer_) observer_->OnDeviceEvent({DeviceEvent::Kind::ReleaseControl, std::string(controlPath), {}, {}});
     const auto held = heldControls_.find(controlPath);
     if (held == heldControls_.end()) return;
     heldControls_.erase(held);
@@ -55,12 +57,21 @@ void InputSystem::ReleaseControl(std::string_view controlPath) {
 }
 
 void InputSystem::MovePointer(Vec2 deltaPixels, Vec2 positionPixels) {
+    if (observer_) observer_->OnDeviceEvent({DeviceEvent::Kind::MovePointer, {}, deltaPixels, positionPixels});
     pointerPosition_ = positionPixels;
     if (deltaPixels == Vec2::Zero()) return;
     ForEachActionBoundTo(kPointerDeltaPath, [deltaPixels](InputAction& action) { action.PointerMoved(deltaPixels); });
 }
 
 Vec2 InputSystem::PointerPosition() const { return pointerPosition_; }
+
+void InputSystem::ReportInterfaceEvent(DeviceEvent::Kind kind, Vec2 screenPoint) {
+    if (observer_) observer_->OnDeviceEvent({kind, {}, {}, screenPoint});
+}
+
+void InputSystem::ReportFrameEnd(double realDelta) {
+    if (observer_) observer_->OnFrameEnd(realDelta);
+}
 
 std::vector<std::string> InputSystem::LoadActions(const nlohmann::json& document) {
     std::vector<InputActionDefinition> definitions;

@@ -9,11 +9,15 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/input/DeviceEvent.h"
+#include "engine/input/DeviceEventObserver.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputActionType.h"
 #include "engine/math/Vec2.h"
 
 namespace engine {
+
+class CoreServices;
 
 // Owned by the engine instance. Front ends (or tests) feed device events; each is dispatched
 // to the bound actions synchronously, in the order the actions were added.
@@ -37,6 +41,15 @@ public:
     // and the problems are returned, each naming the JSON Pointer of its place.
     std::vector<std::string> LoadActions(const nlohmann::json& document);
 
+    // One observer at a time (a recorder); none detaches it. It sees every call above that a
+    // device makes, ignored ones included, so that playing them again gives the same result.
+    void SetObserver(DeviceEventObserver* observer) { observer_ = observer; }
+    // The interface's pointer input is handled outside the actions but reaches the run all the
+    // same; UiInput reports it here.
+    void ReportInterfaceEvent(DeviceEvent::Kind kind, Vec2 screenPoint);
+    // Called by the engine once its frame has run.
+    void ReportFrameEnd(double realDelta);
+
 private:
     InputAction& Emplace(std::string name, InputActionType type, std::vector<std::string> bindings);
     // Actions added by a handler during dispatch do not see the event being dispatched.
@@ -45,6 +58,10 @@ private:
     std::deque<InputAction> actions_;
     std::set<std::string, std::less<>> heldControls_;
     Vec2 pointerPosition_;
+    DeviceEventObserver* observer_ = nullptr;
 };
+
+// The input system of the engine that runs `core`'s objects; defined by the composition root.
+InputSystem& InputSystemOf(CoreServices& core);
 
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
     // Uniform in [0, 1] with both ends reachable.
     float Value();
     std::uint32_t NextUInt();
+    // Where the sequence stands, for checking that two runs drew alike.
+    const std::array<std::uint32_t, 4>& State() const { return state_; }
 
 private:
     std::array<std::uint32_t, 4> state_{};

@@ -1,18 +1,19 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
 Rigidbody* Collider::AttachedRigidbody() const { return GetGameObject().GetComponentInParent<Rigidbody>(); }
 
-void Collider::OnEnable() { GetEngine().Physics().Register(*this); }
+void Collider::OnEnable() { PhysicsWorldOf(GetCore()).Register(*this); }
 
-void Collider::OnDisable() { GetEngine().Physics().Unregister(*this); }
+void Collider::OnDisable() { PhysicsWorldOf(GetCore()).Unregister(*this); }
 
-void Collider::OnDestroy() { GetEngine().Physics().ReportDestroyed(*this); }
+void Collider::OnDestroy() { PhysicsWorldOf(GetCore()).ReportDestroyed(*this); }
 
 void Collider::Reflect(TypeBuilder<Collider>& type) {
     type.Name("Collider")

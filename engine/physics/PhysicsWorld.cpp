@@ -1,7 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/content/ProjectSettings.h"
-#include "engine/Engine.h"
+#include "engine/core/CoreServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guarded.h"
 #include "engine/physics/Collider.h"
@@ -37,7 +37,7 @@ void SendToObject(GameObject& target, Send send) {
         Component& component = *object->Components()[i];
         if ((component.GetType().steps & kContactReports) == 0) continue;
         Guarded(
-            target.GetEngine().GetLog(), [&] { send(component); },
+            target.GetCore().GetLog(), [&] { send(component); },
             [&] { return "A contact report to " + Describe(component); });
     }
 }

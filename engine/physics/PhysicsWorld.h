@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class CoreServices;
+
 class Collider;
 struct ProjectSettings;
 
@@ -83,5 +85,9 @@ private:
     std::vector<PairEvent> ended_;
     mutable std::vector<MaskedColliders> collidersOfLastStep_;  // one per mask asked for; few masks are
 };
+
+// The physics world of the engine that runs `core`'s objects. Colliders need no more of the
+// engine than this; the composition root (Engine.cpp) defines it.
+PhysicsWorld& PhysicsWorldOf(CoreServices& core);
 
 }  // namespace engine

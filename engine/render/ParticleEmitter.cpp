@@ -1,13 +1,15 @@
 #include "engine/render/ParticleEmitter.h"
 
-#include "engine/Engine.h"
+#include "engine/core/CoreServices.h"
+#include "engine/core/Time.h"
 #include "engine/math/MathUtil.h"
+#include "engine/math/Random.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
 void ParticleEmitter::Burst() {
-    Random& random = GetEngine().GetRandom();
+    Random& random = GetCore().GetRandom();
     particles_.clear();
     age_ = 0;
     for (int i = 0; i < count_; ++i) {
@@ -25,7 +27,7 @@ void ParticleEmitter::Burst() {
 void ParticleEmitter::OnCreate() { Burst(); }
 
 // Scaled time, so a paused world holds its effects still.
-void ParticleEmitter::OnUpdate() { age_ += static_cast<float>(GetEngine().GetTime().DeltaTime()); }
+void ParticleEmitter::OnUpdate() { age_ += static_cast<float>(GetCore().GetTime().DeltaTime()); }
 
 void ParticleEmitter::AppendPrimitives(std::vector<RenderPrimitive>& out) const {
     if (!sprite_ || !IsPlaying()) return;

@@ -1,7 +1,10 @@
 #include "engine/render/ScreenSize.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/Engine.h"
+#include "engine/core/CoreServices.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
 
 #include <sstream>
@@ -13,7 +16,7 @@ bool AcceptScreenSize(const Component& receiver, std::string_view receiverKind, 
     std::ostringstream message;
     message << receiverKind << " '" << receiver.GetGameObject().GetName() << "' refuses the screen size " << pixels
             << ": both sides must be positive.";
-    receiver.GetEngine().GetLog().Error(message.str());
+    receiver.GetCore().GetLog().Error(message.str());
     return false;
 }
 

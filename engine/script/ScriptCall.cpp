@@ -1,6 +1,6 @@
 #include "engine/script/ScriptCall.h"
 
-#include "engine/Engine.h"
+#include "engine/core/CoreServices.h"
 #include "engine/script/ScriptGraph.h"
 #include "engine/script/ScriptMachine.h"
 
@@ -8,7 +8,7 @@ namespace engine {
 
 GameObject& ScriptCall::Self() const { return machine_.GetGameObject(); }
 
-const TypeRegistry& ScriptCall::Types() const { return machine_.GetEngine().Types(); }
+const TypeRegistry& ScriptCall::Types() const { return machine_.GetCore().Types(); }
 
 bool ScriptCall::IsConnected(std::string_view input) const { return graph_.SourceOf(node_, input) != nullptr; }
 

@@ -1,7 +1,9 @@
 #include "engine/script/ScriptMachine.h"
 
-#include "engine/Engine.h"
+#include "engine/core/CoreServices.h"
 #include "engine/core/Guarded.h"
+#include "engine/platform/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/script/ScriptCall.h"
 #include "engine/script/ScriptGraph.h"
 
@@ -12,7 +14,7 @@ namespace engine {
 void ScriptMachine::Fire(const std::string& eventName) {
     if (!graph || !IsActiveAndEnabled()) return;
     if (fireDepth_ >= kMaximumFireDepth) {
-        GetEngine().GetLog().Warning("Script graph '" + graph->GetName() + "': event '" + eventName +
+        GetCore().GetLog().Warning("Script graph '" + graph->GetName() + "': event '" + eventName +
                                      "' not fired, events fire each other without end");
         return;
     }
@@ -27,14 +29,14 @@ void ScriptMachine::Fire(const std::string& eventName) {
 
 void ScriptMachine::RunNode(const ScriptGraph& running, std::size_t node, std::string_view input) {
     Guarded(
-        GetEngine().GetLog(), [&] { running.Node(node).Run(ScriptCall(*this, running, node), input); },
+        GetCore().GetLog(), [&] { running.Node(node).Run(ScriptCall(*this, running, node), input); },
         [&] { return NodePlace(&running, node); });
 }
 
 void ScriptMachine::WarnOnce(std::size_t node, std::string_view problem) {
     if (std::find(warnedNodes_.begin(), warnedNodes_.end(), node) != warnedNodes_.end()) return;
     warnedNodes_.push_back(node);
-    GetEngine().GetLog().Warning(NodePlace(graph.get(), node) + ": " + std::string(problem));
+    GetCore().GetLog().Warning(NodePlace(graph.get(), node) + ": " + std::string(problem));
 }
 
 std::string ScriptMachine::NodePlace(const ScriptGraph* running, std::size_t node) const {

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class CoreServices;
+
 class Log;
 
 // What the game asks of the platform it runs on: where it runs, rewarded
@@ -43,5 +45,8 @@ private:
     std::unique_ptr<IRewardedAds> ads_;
     AnalyticsService analytics_;
 };
+
+// The platform services of the engine that runs `core`'s objects; defined by the composition root.
+PlatformServices& PlatformServicesOf(CoreServices& core);
 
 }  // namespace engine

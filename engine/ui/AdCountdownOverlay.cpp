@@ -1,8 +1,8 @@
 #include "engine/ui/AdCountdownOverlay.h"
 
-#include "engine/Engine.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
+#include "engine/services/PlatformServices.h"
 #include "engine/math/MathUtil.h"
 #include "engine/ui/NumberText.h"
 
@@ -25,7 +25,7 @@ AdCountdownOverlay::AdCountdownOverlay(AdCountdown countdown, Vec2 screenSize)
     : countdown_(std::move(countdown)), screenSize_(screenSize) {}
 
 std::optional<AdCountdownOverlay> AdCountdownOverlay::Playing(const Scene& scene, Vec2 screenSize) {
-    std::optional<AdCountdown> countdown = scene.GetEngine().Services().Ads().Countdown();
+    std::optional<AdCountdown> countdown = PlatformServicesOf(scene.GetCore()).Ads().Countdown();
     if (!countdown) return std::nullopt;
     return AdCountdownOverlay(std::move(*countdown), screenSize);
 }

@@ -1,6 +1,6 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/Engine.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/ScreenSize.h"
 
@@ -12,7 +12,7 @@ void Canvas::SetScreenSize(Vec2 pixels) {
     if (AcceptScreenSize(*this, "Canvas", pixels)) screenSize_ = pixels;
 }
 
-Vec2 Canvas::ReferenceResolution() const { return GetEngine().Settings().referenceResolution; }
+Vec2 Canvas::ReferenceResolution() const { return ProjectSettingsOf(GetCore()).referenceResolution; }
 
 float Canvas::ScaleFactor() const {
     const Vec2 reference = ReferenceResolution();

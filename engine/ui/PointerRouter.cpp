@@ -1,6 +1,6 @@
 #include "engine/ui/PointerRouter.h"
 
-#include "engine/Engine.h"
+#include "engine/core/CoreServices.h"
 
 #include <algorithm>
 
@@ -18,43 +18,42 @@ const char* SteeringControl(PointerRouter::Device device) {
 
 }  // namespace
 
-void PointerRouter::Press(int pointerId, Device device, Vec2 screenPoint) {
+void PointerRouter::Press(std::int64_t pointerId, Device device, Vec2 screenPoint) {
     if (pointers_.contains(pointerId)) return;
     const Role role = RoleForPress(screenPoint);
-    InputSystem& input = engine_.Input();
     if (role == Role::Steering) {
         // The position comes first, so that the press sees where it happened.
-        input.MovePointer(Vec2::Zero(), screenPoint);
-        input.PressControl(SteeringControl(device));
+        input_.MovePointer(Vec2::Zero(), screenPoint);
+        input_.PressControl(SteeringControl(device));
     } else if (role == Role::Extra) {
-        input.PressControl(kExtraTouch);
+        input_.PressControl(kExtraTouch);
     }
     pointers_[pointerId] = {role, device, screenPoint};
 }
 
-void PointerRouter::Move(int pointerId, Vec2 screenPoint) {
+void PointerRouter::Move(std::int64_t pointerId, Vec2 screenPoint) {
     const auto found = pointers_.find(pointerId);
     if (found == pointers_.end()) return;
     Pointer& pointer = found->second;
     if (pointer.role == Role::Interface) interface_.Drag(screenPoint);
-    if (pointer.role == Role::Steering) engine_.Input().MovePointer(screenPoint - pointer.position, screenPoint);
+    if (pointer.role == Role::Steering) input_.MovePointer(screenPoint - pointer.position, screenPoint);
     pointer.position = screenPoint;
 }
 
-void PointerRouter::Release(int pointerId, Vec2 screenPoint) {
+void PointerRouter::Release(std::int64_t pointerId, Vec2 screenPoint) {
     const auto found = pointers_.find(pointerId);
     if (found == pointers_.end()) return;
     const Pointer pointer = found->second;
     pointers_.erase(found);
     if (pointer.role == Role::Interface) {
-        interface_.Release(engine_.GetScene(), screenPoint);
+        interface_.Release(core_.GetScene(), screenPoint);
     } else {
         ReleaseGamePointer(pointer);
     }
 }
 
 PointerRouter::Role PointerRouter::RoleForPress(Vec2 screenPoint) {
-    if (!HasPointerWith(Role::Interface) && interface_.Press(engine_.GetScene(), screenPoint)) return Role::Interface;
+    if (!HasPointerWith(Role::Interface) && interface_.Press(core_.GetScene(), screenPoint)) return Role::Interface;
     return HasPointerWith(Role::Steering) ? Role::Extra : Role::Steering;
 }
 
@@ -66,9 +65,9 @@ bool PointerRouter::HasPointerWith(Role role) const {
 // The extra touch control stays held while any extra finger is still down.
 void PointerRouter::ReleaseGamePointer(const Pointer& pointer) {
     if (pointer.role == Role::Steering) {
-        engine_.Input().ReleaseControl(SteeringControl(pointer.device));
+        input_.ReleaseControl(SteeringControl(pointer.device));
     } else if (!HasPointerWith(Role::Extra)) {
-        engine_.Input().ReleaseControl(kExtraTouch);
+        input_.ReleaseControl(kExtraTouch);
     }
 }
 

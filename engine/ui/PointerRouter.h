@@ -1,13 +1,15 @@
 #pragma once
 
+#include "engine/input/InputSystem.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/UiInput.h"
 
+#include <cstdint>
 #include <map>
 
 namespace engine {
 
-class Engine;
+class CoreServices;
 
 // Shares a device's pointers between the interface and the game's input
 // actions, as a touch screen is used: a press that lands on the interface
@@ -21,11 +23,13 @@ class PointerRouter {
 public:
     enum class Device { Mouse, Touch };
 
-    explicit PointerRouter(Engine& engine) : engine_(engine) {}
+    PointerRouter(CoreServices& core, InputSystem& input) : core_(core), input_(input) {}
 
-    void Press(int pointerId, Device device, Vec2 screenPoint);
-    void Move(int pointerId, Vec2 screenPoint);
-    void Release(int pointerId, Vec2 screenPoint);
+    // Pointer ids are the device's own (a finger id, one id for the mouse): each names one
+    // pointer from its press to its release.
+    void Press(std::int64_t pointerId, Device device, Vec2 screenPoint);
+    void Move(std::int64_t pointerId, Vec2 screenPoint);
+    void Release(std::int64_t pointerId, Vec2 screenPoint);
 
 private:
     enum class Role { Interface, Steering, Extra };
@@ -39,9 +43,10 @@ private:
     bool HasPointerWith(Role role) const;
     void ReleaseGamePointer(const Pointer& pointer);
 
-    Engine& engine_;
+    CoreServices& core_;
+    InputSystem& input_;
     UiInput interface_;
-    std::map<int, Pointer> pointers_;
+    std::map<std::int64_t, Pointer> pointers_;
 };
 
 }  // namespace engine

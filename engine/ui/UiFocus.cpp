@@ -1,7 +1,7 @@
 #include "engine/ui/UiFocus.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/services/PlatformServices.h"
 #include "engine/ui/AdCountdownOverlay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
@@ -98,7 +98,7 @@ void UiFocus::Move(const Scene& scene, Vec2 direction) {
 
 bool UiFocus::Submit(const Scene& scene) {
     if (const auto overlay = AdCountdownOverlay::PlayingOnMainCamera(scene)) {
-        return overlay->IsSkippable() && scene.GetEngine().Services().Ads().Skip();
+        return overlay->IsSkippable() && PlatformServicesOf(scene.GetCore()).Ads().Skip();
     }
     Selectable* selectable = Focused(scene);
     if (!selectable) return false;

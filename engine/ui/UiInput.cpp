@@ -1,7 +1,8 @@
 #include "engine/ui/UiInput.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/services/PlatformServices.h"
 #include "engine/ui/AdCountdownOverlay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -28,6 +29,7 @@ bool IsPointerTarget(const GameObject& object) {
 }  // namespace
 
 bool UiInput::Press(const Scene& scene, Vec2 screenPoint) {
+    InputSystemOf(scene.GetCore()).ReportInterfaceEvent(DeviceEvent::Kind::PressInterface, screenPoint);
     pressed_.Reset();
     skipPressed_ = false;
     if (const auto overlay = AdCountdownOverlay::PlayingOnMainCamera(scene)) {
@@ -44,14 +46,19 @@ bool UiInput::Press(const Scene& scene, Vec2 screenPoint) {
     return true;
 }
 
+// A drag with nothing pressed changes nothing, so only one that reaches a selectable is reported.
 void UiInput::Drag(Vec2 screenPoint) {
-    if (Selectable* pressed = pressed_.Get(); pressed && pressed->AcceptsPointer()) pressed->OnPointerDrag(screenPoint);
+    Selectable* pressed = pressed_.Get();
+    if (!pressed || !pressed->AcceptsPointer()) return;
+    InputSystemOf(pressed->GetCore()).ReportInterfaceEvent(DeviceEvent::Kind::DragInterface, screenPoint);
+    pressed->OnPointerDrag(screenPoint);
 }
 
 void UiInput::Release(const Scene& scene, Vec2 screenPoint) {
+    InputSystemOf(scene.GetCore()).ReportInterfaceEvent(DeviceEvent::Kind::ReleaseInterface, screenPoint);
     if (std::exchange(skipPressed_, false)) {
         const auto overlay = AdCountdownOverlay::PlayingOnMainCamera(scene);
-        if (overlay && overlay->SkipButtonContains(screenPoint)) scene.GetEngine().Services().Ads().Skip();
+        if (overlay && overlay->SkipButtonContains(screenPoint)) PlatformServicesOf(scene.GetCore()).Ads().Skip();
         return;
     }
     Selectable* pressed = pressed_.Get();

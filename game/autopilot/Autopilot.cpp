@@ -5,16 +5,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "game/autopilot/Surroundings.h"
 #include "engine/input/InputAction.h"
-#include "engine/ui/Canvas.h"
+#include "engine/services/IRewardedAds.h"
+#include "engine/services/PlatformServices.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiLayout.h"
-#include "game/ui/ShipSelectUI.h"
-#include "game/upgrades/UpgradeObject.h"
+#include "game/autopilot/PanelChoice.h"
+#include "game/autopilot/Surroundings.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/ShipSelectUI.h"
 
 #include <algorithm>
 #include <array>
@@ -28,49 +28,6 @@ using engine::Vec2;
 
 namespace {
 
-// A button a finger could press now: it accepts the pointer and nothing covers its centre.
-struct PressableButton {
-    engine::Selectable* selectable;
-    Vec2 centre;
-};
-
-// The buttons worth pressing, best first: start a run, open a pending level, take a card or an
-// after-boss reward, confirm the enemies' upgrades, revive, else restart or go back, and refuse
-// a card only when none can be taken. Re-rolls and strike-outs spend anti-matter, and the
-// menu's card book leads nowhere, so they are left alone.
-constexpr std::array<std::string_view, 13> kButtonsByPreference{
-    "StartButton", "LevelUpButton", "Slot0",         "Slot1",      "Slot2",       "Left",     "Right",
-    "Confirm",     "ReviveButton",  "RestartButton", "BackButton", "CloseButton", "NoUpgrade"};
-
-std::size_t Preference(const engine::Selectable& button) {
-    const auto found = std::find(kButtonsByPreference.begin(), kButtonsByPreference.end(),
-                                 button.GetGameObject().GetName());
-    return static_cast<std::size_t>(found - kButtonsByPreference.begin());
-}
-
-std::vector<PressableButton> PressableButtons(const engine::Scene& scene) {
-    std::vector<PressableButton> found;
-    for (const engine::Canvas* canvas : engine::CanvasesInDrawOrder(scene)) {
-        for (const engine::UiPlacement& placement : engine::LayOutCanvas(*canvas)) {
-            auto* selectable = placement.object->GetComponent<engine::Selectable>();
-            if (!selectable || !selectable->AcceptsPointer()) continue;
-            const Vec2 centre = placement.frame.rect.Centre();
-            const engine::GameObject* top = engine::UiInput::TopmostTargetAt(scene, centre);
-            if (top && engine::UiInput::SelectableFor(*top) == selectable) found.push_back({selectable, centre});
-        }
-    }
-    return found;
-}
-
-const PressableButton* ChooseButton(const std::vector<PressableButton>& buttons) {
-    const PressableButton* best = nullptr;
-    for (const PressableButton& button : buttons) {
-        if (Preference(*button.selectable) == kButtonsByPreference.size()) continue;
-        if (!best || Preference(*button.selectable) < Preference(*best->selectable)) best = &button;
-    }
-    return best;
-}
-
 EHitType Opposite(EHitType colour) { return IsBlack(colour) ? EHitType::White : EHitType::Black; }
 
 // World units around the ship where bullets and bodies matter.
@@ -78,9 +35,6 @@ constexpr float kDangerRadius = 2.2f;
 constexpr float kColourRadius = 3.0f;
 // The ship's most movement per frame, in world units.
 constexpr float kMaxStep = 0.18f;
-
-// The buttons that take a card: the level-up panel's slots and the after-boss list's two.
-constexpr std::array<std::string_view, 5> kCardButtons{"Slot0", "Slot1", "Slot2", "Left", "Right"};
 
 }  // namespace
 
@@ -112,15 +66,21 @@ void Autopilot::Step() {
 }
 
 // A finger is lifted from the ship before it taps a panel.
+// While an advertisement plays it is watched to the end: skipping gives no revive.
 bool Autopilot::PressSomeButton() {
     const engine::Scene& scene = engine_.GetScene();
+    if (engine_.Services().Ads().Countdown()) {
+        HoldDrag(false);
+        return true;
+    }
     if (ChooseShip(scene)) return true;
-    const auto buttons = PressableButtons(scene);
-    const PressableButton* chosen = ChooseButton(buttons);
+    const auto chosen =
+        PanelChoice::Choose(PanelChoice::PressableButtons(scene), scene.FindObjectOfType<PlayerAirplane>());
     if (!chosen) return false;
     HoldDrag(false);
     if (framesToNextPress_ > 0) return true;
-    NoteCardTaken(*chosen->selectable);
+    if (std::string card = PanelChoice::CardTakenBy(*chosen->selectable); !card.empty())
+        cardsTaken_.push_back(std::move(card));
     Press(scene, chosen->centre);
     return true;
 }
@@ -132,9 +92,9 @@ bool Autopilot::ChooseShip(const engine::Scene& scene) {
     if (toggle && toggle->IsOn()) return false;
     HoldDrag(false);
     if (shipRefused_ || framesToNextPress_ > 0) return true;
-    const auto buttons = PressableButtons(scene);
+    const auto buttons = PanelChoice::PressableButtons(scene);
     const auto found = std::find_if(buttons.begin(), buttons.end(),
-                                    [&](const PressableButton& button) { return button.selectable == toggle; });
+                                    [&](const PanelChoice::Button& button) { return button.selectable == toggle; });
     if (found == buttons.end()) {
         shipRefused_ = toggle == nullptr;
         return true;
@@ -149,19 +109,6 @@ void Autopilot::Press(const engine::Scene& scene, Vec2 point) {
     framesToNextPress_ = kFramesBetweenPresses;
     engine_.Input().MovePointer(Vec2::Zero(), point);
     ui_.Click(scene, point);
-}
-
-// What the card on a slot is called, read before the press takes it away.
-void Autopilot::NoteCardTaken(const engine::Selectable& button) {
-    const engine::GameObject& slot = button.GetGameObject();
-    if (std::find(kCardButtons.begin(), kCardButtons.end(), slot.GetName()) == kCardButtons.end()) return;
-    for (const engine::Transform* child : slot.GetTransform().Children()) {
-        const engine::GameObject& card = child->GetGameObject();
-        if (!card.IsBeingDestroyed() && card.GetComponent<UpgradeObject>()) {
-            cardsTaken_.push_back(card.GetName());
-            return;
-        }
-    }
 }
 
 // Below the nearest enemy, pushed away from whatever would hurt, inside the lower part of the view.

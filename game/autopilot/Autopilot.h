@@ -49,7 +49,6 @@ private:
     // Presses the wanted ship's toggle while it is off; true while the menu is not ready to start.
     bool ChooseShip(const engine::Scene& scene);
     void Press(const engine::Scene& scene, engine::Vec2 point);
-    void NoteCardTaken(const engine::Selectable& button);
     void Fly(const PlayerAirplane& ship, const Surroundings& seen);
     void SwitchColourIfWorthIt(const PlayerAirplane& ship, const Surroundings& seen);
     void HoldDrag(bool held);

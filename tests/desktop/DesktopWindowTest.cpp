@@ -38,8 +38,13 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
+    // The game's static instances are one per thread, so one window at a time: each test
+    // that watches the autopilot asks for it before the window is made.
+    static bool watchAutopilot;
+
     static DesktopOptions Options() {
         DesktopOptions options;
+        options.autopilot = watchAutopilot;
         options.contentDirectory = VELMORA_SHIPPED_CONTENT;
         options.seed = 5;
         options.mute = true;
@@ -200,6 +205,8 @@ protected:
     DesktopApp app{Options()};
 };
 
+bool DesktopWindowTest::watchAutopilot = false;
+
 TEST_F(DesktopWindowTest, ADragMovesTheShipAndSpaceSwitchesItsColourAndEverythingIsDrawn) {
     StartARunFromTheMenu();
     RunFrames(60);
@@ -235,6 +242,30 @@ TEST_F(DesktopWindowTest, ADragMovesTheShipAndSpaceSwitchesItsColourAndEverythin
     EXPECT_EQ(bulletsDrawn, bulletsSeen) << "every bullet on screen as a dot of its colour";
 
     ExpectEveryTextDrawn(*picture);
+}
+
+// The same window with the autopilot playing and the person watching.
+class DesktopAutopilotTest : public DesktopWindowTest {
+protected:
+    static void SetUpTestSuite() {
+        DesktopWindowTest::SetUpTestSuite();
+        watchAutopilot = true;
+    }
+    static void TearDownTestSuite() { watchAutopilot = false; }
+};
+
+TEST_F(DesktopAutopilotTest, TheAutopilotStartsARunAndFliesItAndEscapeStillQuits) {
+    engine::Scene& scene = app.GetEngine().GetScene();
+    for (int frame = 0; frame < 120 && scene.GetName() != "GameScene"; ++frame) RunFrames(1);
+    ASSERT_EQ(scene.GetName(), "GameScene") << "the autopilot presses the menu's start";
+    RunFrames(1);
+    const engine::Vec3 start = Ship().GetTransform().Position();
+
+    RunFrames(120);
+    EXPECT_GT(engine::Distance(Ship().GetTransform().Position(), start), 0.1f) << "the autopilot flies the ship";
+
+    PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    EXPECT_FALSE(app.RunFrame(DesktopApp::kFixedFrameTime)) << "Escape still quits";
 }
 
 }  // namespace

@@ -106,18 +106,31 @@ TEST_F(DeviceInputTest, ADragOffTheInterfaceSteersInCanvasPixelsAndOneOnAButtonO
 }
 
 TEST_F(DeviceInputTest, TheFirstFingerSteersAndASecondOneSwitchesColour) {
+    constexpr Vec2 kElsewhere{400, 300};
     Finger(SDL_FINGERDOWN, 7, kOpenSky);
     Finger(SDL_FINGERMOTION, 7, kOpenSky + Vec2{0, 10}, {0, 10});
-    Finger(SDL_FINGERDOWN, 8, kOverButton);
-    Finger(SDL_FINGERMOTION, 8, kOverButton + Vec2{30, 0}, {30, 0});
-    Finger(SDL_FINGERUP, 8, kOverButton);
-    Finger(SDL_FINGERUP, 7, kOpenSky);
+    Finger(SDL_FINGERDOWN, 8, kElsewhere);
+    Finger(SDL_FINGERMOTION, 8, kElsewhere + Vec2{30, 0}, {30, 0});
+    Finger(SDL_FINGERUP, 8, kElsewhere + Vec2{30, 0});
+    Finger(SDL_FINGERUP, 7, kOpenSky + Vec2{0, 10});
     Finger(SDL_FINGERMOTION, 7, kOpenSky, {0, 10});
     ASSERT_EQ(steered.size(), 1u) << "only the first finger steers, while it is down";
     EXPECT_NEAR(steered[0].x, 0, 1e-3f);
     EXPECT_NEAR(steered[0].y, -20, 1e-3f);
     EXPECT_EQ(switches, 1);
-    EXPECT_EQ(clicks, 0) << "the second finger is no pointer";
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(DeviceInputTest, AFingerOnTheInterfaceOnlyPressesItAndTheNextOneSteers) {
+    Finger(SDL_FINGERDOWN, 7, kOverButton);
+    Finger(SDL_FINGERDOWN, 8, kOpenSky);
+    Finger(SDL_FINGERMOTION, 8, kOpenSky + Vec2{0, 10}, {0, 10});
+    Finger(SDL_FINGERUP, 8, kOpenSky + Vec2{0, 10});
+    Finger(SDL_FINGERUP, 7, kOverButton);
+    EXPECT_EQ(clicks, 1);
+    ASSERT_EQ(steered.size(), 1u) << "the finger off the interface is the first of the game's";
+    EXPECT_NEAR(steered[0].y, -20, 1e-3f);
+    EXPECT_EQ(switches, 0);
 }
 
 TEST_F(DeviceInputTest, KeysAndTheStickSteerAtASteadySpeed) {

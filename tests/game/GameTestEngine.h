@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/ContentLoader.h"
+#include "engine/ContentLoader.h"
 #include "engine/Engine.h"
 #include "engine/platform/LogCapture.h"
 #include "game/GameTypes.h"

@@ -40,7 +40,7 @@ private:
     void Draw();
 
     engine::Engine engine_;
-    engine::PointerRouter pointers_{engine_};
+    engine::PointerRouter pointers_{engine_, engine_.Input()};
     engine::FlatRenderList drawing_;
     WebAudioEvents sounds_;
     std::string problems_;

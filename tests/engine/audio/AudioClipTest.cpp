@@ -1,9 +1,9 @@
 #include "engine/audio/AudioClip.h"
 
-#include "engine/audio/AudioTypes.h"
-#include "engine/content/ContentLoader.h"
-#include "engine/content/ResourceStore.h"
+#include "engine/ContentLoader.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/content/ResourceStore.h"
 #include "tests/engine/script/TempContent.h"
 
 #include <gtest/gtest.h>

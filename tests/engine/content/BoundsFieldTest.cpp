@@ -1,4 +1,4 @@
-#include "engine/content/ContentLoader.h"
+#include "engine/ContentLoader.h"
 #include "engine/core/Asset.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "tests/engine/content/ContentTest.h"

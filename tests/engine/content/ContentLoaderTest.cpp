@@ -1,4 +1,4 @@
-#include "engine/content/ContentLoader.h"
+#include "engine/ContentLoader.h"
 #include "tests/engine/content/ContentTest.h"
 #include "tests/engine/math/MathTestUtil.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/ContentLoader.h"
+#include "engine/ContentLoader.h"
 #include "engine/content/ResourceStore.h"
 #include "tests/engine/content/Linker.h"
 #include "tests/engine/content/Tuning.h"

@@ -1,4 +1,4 @@
-#include "engine/content/ContentLoader.h"
+#include "engine/ContentLoader.h"
 #include "engine/core/EventList.h"
 #include "engine/core/Routine.h"
 #include "engine/script/ScriptGraph.h"

@@ -1,10 +1,10 @@
 #include "engine/render/BuildRenderList.h"
 #include "engine/render/RenderListBuilder.h"
 
-#include "engine/camera/Camera.h"
-#include "engine/content/ContentLoader.h"
-#include "engine/content/ResourceStore.h"
+#include "engine/ContentLoader.h"
 #include "engine/Engine.h"
+#include "engine/camera/Camera.h"
+#include "engine/content/ResourceStore.h"
 #include "engine/math/MathUtil.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"

@@ -1,8 +1,8 @@
 #include "engine/script/ScriptMachine.h"
 
-#include "engine/content/ContentLoader.h"
-#include "engine/content/ResourceStore.h"
+#include "engine/ContentLoader.h"
 #include "engine/Engine.h"
+#include "engine/content/ResourceStore.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/script/ScriptGraph.h"
 #include "engine/script/ScriptTypes.h"

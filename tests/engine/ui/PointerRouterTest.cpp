@@ -26,7 +26,7 @@ protected:
 
     float Steering() { return engine.Input().Find("Steer")->ReadValue(); }
 
-    PointerRouter router{engine};
+    PointerRouter router{engine, engine.Input()};
     std::vector<Vec2> deltas;
     int switches = 0;
     int clicks = 0;
@@ -73,6 +73,15 @@ TEST_F(PointerRouterTest, APressOnTheInterfaceClicksItAndLeavesTheGameAlone) {
     router.Press(2, PointerRouter::Device::Mouse, {50, 50});
     router.Release(2, {500, 500});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerRouterTest, WhileAFingerSteersAnotherOnTheInterfacePressesItInsteadOfSwitching) {
+    router.Press(1, PointerRouter::Device::Touch, {500, 500});
+    router.Press(2, PointerRouter::Device::Touch, {50, 50});
+    EXPECT_EQ(switches, 0);
+    router.Release(2, {50, 50});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Steering(), 1);
 }
 
 TEST_F(PointerRouterTest, ASecondPressOnTheInterfaceWhileOneIsHeldGoesToTheGame) {

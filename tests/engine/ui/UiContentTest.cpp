@@ -1,5 +1,5 @@
+#include "engine/ContentLoader.h"
 #include "engine/camera/Camera.h"
-#include "engine/content/ContentLoader.h"
 #include "engine/content/ResourceStore.h"
 #include "engine/render/BuildRenderList.h"
 #include "engine/ui/Button.h"

@@ -1,7 +1,7 @@
-#include "engine/content/ContentLoader.h"
+#include "engine/ContentLoader.h"
 
-#include "engine/content/ResourceStore.h"
 #include "engine/Engine.h"
+#include "engine/content/ResourceStore.h"
 #include "engine/core/AssetValidation.h"
 #include "engine/reflect/FieldCodec.h"
 
