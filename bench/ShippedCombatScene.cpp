@@ -1,6 +1,6 @@
 #include "bench/ShippedCombatScene.h"
 
-#include "engine/content/ContentLoader.h"
+#include "engine/ContentLoader.h"
 #include "engine/content/ResourceStore.h"
 #include "engine/core/GameObject.h"
 #include "game/GameTypes.h"
