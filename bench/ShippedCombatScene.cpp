@@ -4,11 +4,13 @@
 #include "engine/content/ResourceStore.h"
 #include "engine/core/GameObject.h"
 #include "game/GameTypes.h"
+#include "game/units/AutoDestroyTimer.h"
 #include "game/units/BulletBase.h"
 #include "game/units/DamageTakerBase.h"
 #include "game/units/UnitBase.h"
 
 #include <array>
+#include <limits>
 #include <stdexcept>
 
 namespace game {
@@ -17,6 +19,9 @@ namespace {
 
 constexpr double kFrame = 0.02;
 constexpr float kTopAutoTurnSpeed = 270.0f;
+// A late enemy's health bar (its blocks are objects of their own); once the bars are
+// built, the health goes out of reach so that nothing dies during the benchmark.
+constexpr int kBarHealth = 8;
 constexpr int kEndlessHealth = 1000000;
 
 constexpr std::array kEnemyTemplates = {"EnemyDrone",  "EnemyGunner", "EnemyRammer",
@@ -46,7 +51,7 @@ ShippedCombatScene::ShippedCombatScene(const std::filesystem::path& contentDirec
         UnitBase& enemy = NewUnit(kEnemyTemplates[static_cast<std::size_t>(i) % kEnemyTemplates.size()]);
         auto& taker = *enemy.GetComponent<DamageTakerBase>();
         taker.SetHitType(i % 3 == 0 ? EHitType::White : EHitType::Black);
-        taker.SetHealth(kEndlessHealth);
+        taker.SetHealth(kBarHealth);
         enemies_.push_back(&enemy);
     }
     for (int i = 0; i < kEnemyBulletCount; ++i) {
@@ -55,6 +60,9 @@ ShippedCombatScene::ShippedCombatScene(const std::filesystem::path& contentDirec
         enemyBullets_.push_back(&bullet);
     }
     Reset();
+    Frame();
+    for (const auto& enemy : enemies_) enemy->GetComponent<DamageTakerBase>()->SetHealth(kEndlessHealth);
+    Reset();
 }
 
 void ShippedCombatScene::Frame() { engine_.Tick(kFrame); }
@@ -62,6 +70,7 @@ void ShippedCombatScene::Frame() { engine_.Tick(kFrame); }
 // Enemies in rows across the upper half, the ship's bullets rising from below, the
 // enemies' bullets falling through both.
 void ShippedCombatScene::Reset() {
+    ExpectEveryUnitAlive();
     for (std::size_t i = 0; i < enemies_.size(); ++i) {
         enemies_[i]->GetTransform().SetPosition(
             {-2.4f + 0.8f * static_cast<float>(i % 7), 0.5f + 0.9f * static_cast<float>(i / 7), 0.0f});
@@ -82,11 +91,22 @@ void ShippedCombatScene::Reset() {
     }
 }
 
+// A unit lost on the way would shrink the scene and the figure with it.
+void ShippedCombatScene::ExpectEveryUnitAlive() const {
+    for (const auto* group : {&playerBullets_, &enemies_, &enemyBullets_}) {
+        for (const auto& unit : *group) {
+            if (!unit) throw std::logic_error("a unit of the shipped combat scene was destroyed");
+        }
+    }
+}
+
+// The templates' lifetimes are shorter than a benchmark; the timers still count.
 UnitBase& ShippedCombatScene::NewUnit(const char* templateName) {
     const engine::GameObject* original = engine_.Resources().FindTemplate(templateName);
     if (!original) throw std::runtime_error(std::string("the shipped content has no template ") + templateName);
     UnitBase& unit = *engine_.Instantiate(*original).GetComponent<UnitBase>();
     unit.bIsActivated = true;
+    if (auto* timer = unit.GetComponent<AutoDestroyTimer>()) timer->lifeTime = std::numeric_limits<float>::max();
     return unit;
 }
 

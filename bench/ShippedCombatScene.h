@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/core/Ref.h"
 
 #include <filesystem>
 #include <vector>
@@ -32,11 +33,12 @@ public:
 
 private:
     UnitBase& NewUnit(const char* templateName);
+    void ExpectEveryUnitAlive() const;
 
     engine::Engine engine_;
-    std::vector<UnitBase*> playerBullets_;
-    std::vector<UnitBase*> enemies_;
-    std::vector<UnitBase*> enemyBullets_;
+    std::vector<engine::Ref<UnitBase>> playerBullets_;
+    std::vector<engine::Ref<UnitBase>> enemies_;
+    std::vector<engine::Ref<UnitBase>> enemyBullets_;
 };
 
 }  // namespace game
