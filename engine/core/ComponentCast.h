@@ -32,6 +32,7 @@ public:
             }
         }
     }
+    static const T* From(const Component& component) { return From(const_cast<Component&>(component)); }
 
 private:
     static constexpr std::intptr_t kUnknown = std::numeric_limits<std::intptr_t>::min();

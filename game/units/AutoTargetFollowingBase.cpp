@@ -8,6 +8,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/units/UnitVelocityTurning.h"
 
+#include <cmath>
 #include <limits>
 
 namespace game {
@@ -37,20 +38,26 @@ void AutoTargetFollowingBase::SetTurnTarget() {
 // list is in the order a query reports, so ties still keep the earlier collider.
 // Distances go to the colliders' object positions. Whether a candidate is on and
 // acceptable is asked only of those that would be nearer, which picks the same
-// target as asking every one and spares most of the questions.
+// target as asking every one and spares most of the questions. The square root
+// is taken only of a squared distance below the best one's: the root never falls
+// as the square grows, so no other could be nearer.
 engine::Transform* AutoTargetFollowingBase::DetectTarget() {
     const engine::Vec2 position = engine::XY(GetTransform().Position());
     const engine::WorldCircle circle{position, detectRadius};
     const engine::ShapeAabb circleBounds = engine::AabbOf(circle);
     engine::Transform* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
+    float bestSquared = std::numeric_limits<float>::infinity();
     for (const engine::PlacedCollider& placed : GetEngine().Physics().CollidersOfLastStep(contactFilter.layerMask)) {
         if (!placed.Touches(circle, circleBounds)) continue;
         const engine::Collider& collider = *placed.collider;
         engine::Transform& candidate = collider.GetTransform();
-        const float distance = engine::Distance(engine::XY(candidate.Position()), position);
+        const float squared = engine::LengthSquared(engine::XY(candidate.Position()) - position);
+        if (squared >= bestSquared) continue;
+        const float distance = std::sqrt(squared);
         if (distance < bestDistance && contactFilter.Admits(collider) && IsTargetOk(collider)) {
             bestDistance = distance;
+            bestSquared = squared;
             best = &candidate;
         }
     }
