@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Turns the autopilot's runs into a balance report a designer can look at.
 
-  balance-report.py merge OUT IN...    joins the runner's JSON files (one per ship or batch) into OUT
-  balance-report.py render RUNS OUTDIR writes OUTDIR/report.html with its plots beside it
+  balance-report.py RUNS OUTDIR   reads the runner's JSON file RUNS and writes OUTDIR/report.html
+                                  with its plots beside it
 
 Only the standard library and Debian's python3-matplotlib: no pip packages.
 """
@@ -18,6 +18,7 @@ import matplotlib
 
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402  (the back end must be chosen first)
+import matplotlib.ticker  # noqa: E402
 
 # What the shipped content is tuned toward.
 TARGET_MINUTES = (10, 20)
@@ -38,16 +39,6 @@ plt.rcParams.update({
     "grid.alpha": 0.3,
     "savefig.dpi": 110,
 })
-
-
-def merge(out_path, in_paths):
-    runs, summaries = [], {}
-    for path in in_paths:
-        document = json.loads(pathlib.Path(path).read_text())
-        runs.extend(document["runs"])
-        summaries[pathlib.Path(path).stem] = document.get("summary", {})
-    runs.sort(key=lambda run: (str(run.get("ship", "")), run["seed"]))
-    pathlib.Path(out_path).write_text(json.dumps({"runs": runs, "summary": summaries}, indent=2) + "\n")
 
 
 def ship_of(run):
@@ -85,8 +76,9 @@ def colour_of(index):
     return SHIP_COLOURS[index % len(SHIP_COLOURS)]
 
 
-def save(figure, out_dir, name):
-    figure.tight_layout()
+def save(figure, out_dir, name, right=1.0):
+    """right: the share of the width the axes may take, the rest left to a figure legend."""
+    figure.tight_layout(rect=(0, 0, right, 1))
     figure.savefig(out_dir / name)
     plt.close(figure)
     return name
@@ -95,8 +87,11 @@ def save(figure, out_dir, name):
 def plot_win_rate(by_ship, out_dir):
     figure, axes = plt.subplots(figsize=(8, 4.2))
     names = list(by_ship)
-    axes.axhspan(TARGET_WIN_RATE[0] * 100, TARGET_WIN_RATE[1] * 100, color="#3a923a", alpha=0.10,
-                 label="target %d–%d %%" % (TARGET_WIN_RATE[0] * 100, TARGET_WIN_RATE[1] * 100))
+    for bound in TARGET_WIN_RATE:
+        # Over the bars, so that a win share can be read against the target.
+        axes.axhline(bound * 100, color="black", linestyle="--", linewidth=1.2, zorder=3,
+                     label="target %d–%d %% wins" % (TARGET_WIN_RATE[0] * 100, TARGET_WIN_RATE[1] * 100)
+                     if bound == TARGET_WIN_RATE[0] else None)
     bottoms = [0.0] * len(names)
     for outcome, colour in OUTCOME_COLOURS.items():
         shares = [100 * sum(run["outcome"] == outcome for run in by_ship[name]) / len(by_ship[name]) for name in names]
@@ -106,7 +101,8 @@ def plot_win_rate(by_ship, out_dir):
         for bar, share, bottom in zip(bars, shares, bottoms):
             if share >= 6:
                 axes.text(bar.get_x() + bar.get_width() / 2, bottom + share / 2, "%.0f %%" % share,
-                          ha="center", va="center", color="white", fontweight="bold")
+                          ha="center", va="center", color="white", fontweight="bold", zorder=4,
+                          bbox={"facecolor": colour, "edgecolor": "none", "pad": 2})
         bottoms = [bottom + share for bottom, share in zip(bottoms, shares)]
     axes.set_ylim(0, 100)
     axes.set_ylabel("share of runs (%)")
@@ -117,7 +113,7 @@ def plot_win_rate(by_ship, out_dir):
 
 def plot_distribution(by_ship, out_dir, value_of, label, title, name, target=None):
     """One histogram row per ship, wins and game overs stacked, the median marked."""
-    figure, rows = plt.subplots(len(by_ship), 1, figsize=(9, 2.6 * len(by_ship) + 0.6), sharex=True, squeeze=False)
+    figure, rows = plt.subplots(len(by_ship), 1, figsize=(10, 2.6 * len(by_ship) + 0.6), sharex=True, squeeze=False)
     everything = [value_of(run) for runs in by_ship.values() for run in runs]
     top = max(everything + [target[1] * 1.2 if target else 0]) or 1
     edges = [top * index / 30 for index in range(31)]
@@ -136,11 +132,16 @@ def plot_distribution(by_ship, out_dir, value_of, label, title, name, target=Non
                      textcoords="offset points", fontweight="bold")
         row.set_title("%s  (%d runs)" % (ship, len(runs)), loc="left", fontsize=12)
         row.set_ylabel("runs")
-        row.legend(loc="upper right", frameon=False)
+    # One legend for all rows, beside them, where no bar or median label can hide it.
+    handles = {}
+    for row in rows[:, 0]:
+        for handle, text in zip(*row.get_legend_handles_labels()):
+            handles.setdefault(text, handle)
+    figure.legend(handles.values(), handles.keys(), loc="center right", frameon=False)
     rows[-1, 0].set_xlabel(label)
     rows[-1, 0].set_xlim(0, top)
     figure.suptitle(title, fontsize=14, fontweight="bold")
-    return save(figure, out_dir, name)
+    return save(figure, out_dir, name, right=0.86)
 
 
 def level_at(level_times, second):
@@ -173,6 +174,7 @@ def plot_level_over_time(by_ship, out_dir):
     axes.axvspan(*TARGET_MINUTES, color="#3a923a", alpha=0.08, label="target run length")
     axes.set_xlabel("game time (minutes)")
     axes.set_ylabel("player level")
+    axes.yaxis.set_major_locator(matplotlib.ticker.MaxNLocator(integer=True))
     if with_times:
         axes.set_title("Level over time (band: middle half of the runs still going)")
     else:
@@ -299,12 +301,9 @@ def render(runs_path, out_dir):
 
 
 def main(arguments):
-    if len(arguments) >= 3 and arguments[0] == "merge":
-        merge(arguments[1], arguments[2:])
-    elif len(arguments) == 3 and arguments[0] == "render":
-        render(arguments[1], arguments[2])
-    else:
+    if len(arguments) != 2:
         sys.exit(__doc__)
+    render(*arguments)
 
 
 if __name__ == "__main__":

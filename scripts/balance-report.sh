@@ -24,48 +24,11 @@ fi
 cli="$root/build/release/apps/cli/velmora-cli"
 out="$root/build/balance"
 rm -rf "$out"
-mkdir -p "$out/parts" "$out/logs"
+mkdir -p "$out"
 
-# The menu offers the ships of the game instance in this order; --ship takes that index.
-ship_count="$(/usr/bin/python3 -c '
-import json, sys
-scene = json.load(open(sys.argv[1]))
-def instances(objects):
-    for item in objects:
-        for component in item.get("components", []):
-            if component.get("type") == "GameInstance":
-                yield component
-        yield from instances(item.get("children", []))
-print(len(next(instances(scene["objects"]))["shipPrefabs"]))
-' "$root/content/scenes/StartScene.json")"
-
-# Every batch keeps its save apart, so that no run spends another's revives or unlocks.
-play() {
-  local name="$1"
-  shift
-  VELMORA_DATA_DIR="$out/saves/$name" "$cli" play "$root/content" --autopilot "$@" \
-    --json "$out/parts/$name.json" >"$out/logs/$name.log" 2>&1 ||
-    { echo "balance-report: $name failed; see $out/logs/$name.log" >&2; return 1; }
-}
-
-if "$cli" --help | grep -q -- '--jobs'; then
-  echo "balance-report: $runs_per_ship runs for each of $ship_count ships, $jobs at once" >&2
-  for ((ship = 0; ship < ship_count; ship++)); do
-    play "ship-$ship" --ship "$ship" --runs "$runs_per_ship" --seed "$first_seed" --jobs "$jobs"
-  done
-else
-  # A runner without --ship and --jobs: the menu's first ship, the seeds split into batches.
-  echo "balance-report: $runs_per_ship runs of the menu's first ship, $jobs batches at once" >&2
-  batch=$(( (runs_per_ship + jobs - 1) / jobs ))
-  pids=()
-  for ((start = 0; start < runs_per_ship; start += batch)); do
-    count=$(( runs_per_ship - start < batch ? runs_per_ship - start : batch ))
-    play "seeds-$((first_seed + start))" --runs "$count" --seed "$((first_seed + start))" &
-    pids+=("$!")
-  done
-  for pid in "${pids[@]}"; do wait "$pid"; done
-fi
-
-/usr/bin/python3 "$root/scripts/balance-report.py" merge "$out/runs.json" "$out"/parts/*.json
-/usr/bin/python3 "$root/scripts/balance-report.py" render "$out/runs.json" "$out"
+echo "balance-report: $runs_per_ship runs for each ship, $jobs at once" >&2
+"$cli" play "$root/content" --autopilot --ship all --runs "$runs_per_ship" --seed "$first_seed" --jobs "$jobs" \
+  --json "$out/runs.json" >"$out/runs.log" ||
+  { echo "balance-report: the runs failed; see $out/runs.log" >&2; exit 1; }
+/usr/bin/python3 "$root/scripts/balance-report.py" "$out/runs.json" "$out"
 echo "balance-report: $out/report.html" >&2

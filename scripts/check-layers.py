@@ -4,7 +4,9 @@
 The order is declared once, here (docs/architecture.md shows the same list). A directory
 may include its own headers and those of any directory on a lower level; an include of a
 directory on the same level (sideways) or a higher one (upwards) is reported with its
-file and line. Headers and sources count alike. Exits 1 on any such include, or on a
+file and line. Headers and sources count alike. A few pairs of directories still lean on
+each other; they are declared below with the reason, so that the list can only shrink.
+Exits 1 on any other such include, on a declared pair that no longer occurs, or on a
 directory the order does not place, unless --report-only is given.
 """
 
@@ -29,6 +31,15 @@ LAYERS = [
     ["replay"],
 ]
 
+# Includes against the order that are known and accepted for now, by (from, to) directory.
+KNOWN = {
+    # Field codecs and values carry object references, and the registry creates components.
+    ("reflect", "core"): "the type registry describes core's references and components",
+    # The render list is built from cameras and canvases and carries the interface's draw items.
+    ("render", "camera"): "the render list builder walks the scene's cameras",
+    ("render", "ui"): "the render list builder draws the canvases after the world",
+}
+
 TOP = "Engine"
 INCLUDE = re.compile(r'^\s*#\s*include\s*"engine/([^"]+)"')
 
@@ -47,6 +58,7 @@ def level_of(directory: str) -> int | None:
 def find_problems(engine: pathlib.Path) -> list[str]:
     problems = []
     unplaced = set()
+    known_seen = set()
     for path in sorted(engine.rglob("*")):
         if path.suffix not in (".h", ".cpp"):
             continue
@@ -65,9 +77,14 @@ def find_problems(engine: pathlib.Path) -> list[str]:
                     problems.append(f"engine/{directory}/ has no place in the layer order of {__file__}")
             if source_level is None or target_level is None or target_level < source_level:
                 continue
+            if (source, target) in KNOWN:
+                known_seen.add((source, target))
+                continue
             direction = "sideways" if target_level == source_level else "upwards"
             problems.append(f"{path.relative_to(engine.parent)}:{number}: {source} includes "
                             f"engine/{match.group(1)} ({direction}, {target})")
+    for source, target in sorted(KNOWN.keys() - known_seen):
+        problems.append(f"{source} no longer includes {target}: remove the pair from KNOWN in {__file__}")
     return problems
 
 
@@ -84,6 +101,8 @@ def main() -> int:
     order = " < ".join(", ".join(peers) for peers in LAYERS)
     if not problems:
         print(f"engine layers hold: {order}")
+        for (source, target), reason in sorted(KNOWN.items()):
+            print(f"  known: {source} includes {target} ({reason})")
         return 0
     print(f"{len(problems)} include(s) against the engine's layer order: {order}", file=sys.stderr)
     return 0 if arguments.report_only else 1

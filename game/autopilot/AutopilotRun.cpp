@@ -109,6 +109,7 @@ RunReport AutopilotRun::Play(engine::Engine& engine, std::uint64_t seed, const L
     DeathWatch deaths;
     RunEnd end(limits);
     engine::Ref<PlayerAirplane> flown;
+    bool boarded = false;
     report.outcome = "unfinished";
     while (report.gameTime < limits.maxGameSeconds) {
         pilot.Step();
@@ -119,7 +120,12 @@ RunReport AutopilotRun::Play(engine::Engine& engine, std::uint64_t seed, const L
         engine.Tick(kFrameTime);
         ++report.frames;
         report.gameTime += engine.GetTime().DeltaTime();
-        if (auto* seen = engine.GetScene().FindObjectOfType<PlayerAirplane>()) flown = seen;
+        // A run flies one ship, revived in place; the next ship, after a restart reloads the
+        // scene within the same frame, belongs to another run.
+        if (!boarded) {
+            flown = engine.GetScene().FindObjectOfType<PlayerAirplane>();
+            boarded = flown.Get() != nullptr;
+        }
         if (flown) {
             deaths.Watch(*flown);
             Fill(report, *flown);

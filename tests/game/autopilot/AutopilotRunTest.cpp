@@ -61,9 +61,9 @@ TEST_F(AutopilotRunTest, ASeededRunOfTheShippedGamePlaysFromTheMenuToAnEndWithAC
     EXPECT_LE(report.levelTimes.back(), report.gameTime);
     EXPECT_EQ(static_cast<int>(report.deathCauses.size()), report.deaths);
     EXPECT_LE(report.revivesUsed, report.deaths);
-    if (report.outcome == "gameover") {
-        EXPECT_EQ(report.deaths, report.revivesUsed + 1);
-    }
+    // One run, one ship: a death that is not revived ends it, even though the game-over
+    // panel's restart brings a new ship into the same scene at once.
+    EXPECT_EQ(report.deaths, report.revivesUsed + (report.outcome == "gameover" ? 1 : 0));
 
     // The game wrote its record from the ship's stats into the run's own data directory.
     const nlohmann::json saved = SavedRecord();
