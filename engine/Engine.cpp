@@ -15,24 +15,27 @@
 
 namespace engine {
 
-Engine::Engine()
-    : lifecycle_(*this),
+Engine::Engine() : Engine(std::make_shared<TypeRegistry>()) {}
+
+Engine::Engine(std::shared_ptr<TypeRegistry> types)
+    : types_(std::move(types)),
+      lifecycle_(*this),
       routines_(time_, log_),
       delayed_(time_),
       clock_(std::make_unique<SystemClock>()),
       directories_(AppDirectories::FromEnvironment({})) {
     services_.ApplyPlatformOverride(log_);
-    types_.Register<Transform>();
-    types_.Register<GameObject>();
-    types_.Register<Behaviour>();
-    types_.Register<Asset>();
-    types_.Register<Rigidbody>();
-    types_.Register<BoxCollider>();
-    types_.Register<CircleCollider>();
-    RegisterRenderTypes(types_);
-    RegisterUiTypes(types_);
-    RegisterAudioTypes(types_);
-    RegisterScriptTypes(types_);
+    types_->Register<Transform>();
+    types_->Register<GameObject>();
+    types_->Register<Behaviour>();
+    types_->Register<Asset>();
+    types_->Register<Rigidbody>();
+    types_->Register<BoxCollider>();
+    types_->Register<CircleCollider>();
+    RegisterRenderTypes(*types_);
+    RegisterUiTypes(*types_);
+    RegisterAudioTypes(*types_);
+    RegisterScriptTypes(*types_);
     physics_.ApplyLayers(settings_);
     resources_ = std::make_unique<ResourceStore>(*this);
     scene_ = std::make_unique<Scene>(*this, "", false);

@@ -38,6 +38,10 @@ class ResourceStore;
 class Engine final : public CoreServices {
 public:
     Engine();
+    // An engine that reads its types from a table shared with other engines, so that a tool
+    // making an engine per input (a fuzz target) registers the types once. The engine adds
+    // its own types to the table; registering is the only change a table ever sees.
+    explicit Engine(std::shared_ptr<TypeRegistry> types);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -48,8 +52,8 @@ public:
     const Time& GetTime() const { return time_; }
     Random& GetRandom() override { return random_; }
     Log& GetLog() override { return log_; }
-    TypeRegistry& Types() { return types_; }
-    const TypeRegistry& Types() const override { return types_; }
+    TypeRegistry& Types() { return *types_; }
+    const TypeRegistry& Types() const override { return *types_; }
     ResourceStore& Resources() { return *resources_; }
     Scene& GetScene() override { return *scene_; }
     Lifecycle& GetLifecycle() override { return lifecycle_; }
@@ -127,7 +131,7 @@ private:
     Time time_;
     Random random_;
     Log log_;
-    TypeRegistry types_;
+    std::shared_ptr<TypeRegistry> types_;
     Lifecycle lifecycle_;
     RoutineScheduler routines_;
     DelayedCalls delayed_;

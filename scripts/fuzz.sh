@@ -46,13 +46,25 @@ run_target() {
     -print_final_stats=1 -artifact_prefix="$findings/$target-" "$@"
 }
 
-# Save seeds: records a player could have, in both layouts, and the tests' save fixtures.
+# Save seeds: the shipped default record and the save records of the tests' content, each as the
+# game writes it (indented or compact), and the files the save loader's tests read.
 seed_save_corpus() {
-  local corpus="$1"
+  local corpus="$1" file name
   mkdir -p "$corpus"
+  while IFS= read -r -d '' file; do
+    jq -e '.kind == "Velmora/SaveFile/PlayerSave" and .defaultValue != null' "$file" >/dev/null || continue
+    name="$(printf '%s' "$file" | md5sum | cut -c1-16)"
+    jq '.defaultValue' "$file" | head -c -1 >"$corpus/seed-$name-pretty"
+    jq -c '.defaultValue' "$file" | head -c -1 >"$corpus/seed-$name-compact"
+  done < <(find "$root/content/assets" "$root/tests/content" -path '*/assets/*' -name '*.json' -print0)
   printf '{\n  "maxScore": 1200,\n  "metaCurrency": 5,\n  "rewardAdsLeft": 1,\n  "lastRewardsRefreshTick": 639336293291234567,\n  "finishedCount": 3\n}' >"$corpus/seed-pretty"
-  printf '{"maxScore":0,"metaCurrency":0,"rewardAdsLeft":3,"lastRewardsRefreshTick":9007199254740993,"finishedCount":0}' >"$corpus/seed-compact"
+  printf '{"maxScore":1200,"metaCurrency":5,"rewardAdsLeft":1,"lastRewardsRefreshTick":9007199254740993,"finishedCount":3}' >"$corpus/seed-compact"
   printf '{"maxScore": 7}' >"$corpus/seed-partial"
+  printf '{"maxScore": 5000, "finishedCount": ' >"$corpus/seed-cut-short"
+  printf '{"maxScore": "lots"}' >"$corpus/seed-wrong-member-type"
+  printf '[1, 2, 3]' >"$corpus/seed-array"
+  printf '{"lives": 3}' >"$corpus/seed-unknown-member"
+  : >"$corpus/seed-empty"
 }
 
 seed_content_corpus "$fuzz_dir/corpus/content"

@@ -51,8 +51,9 @@ Autopilot::Autopilot(engine::Engine& engine, std::size_t ship) : engine_(engine)
 void Autopilot::Step() {
     framesToNextPress_ = std::max(framesToNextPress_ - 1, 0);
     framesToNextSwitch_ = std::max(framesToNextSwitch_ - 1, 0);
-    if (PressSomeButton()) return;
+    // Looked up once: nothing changes the scene unless a button is pressed, and then the step ends.
     const auto* ship = engine_.GetScene().FindObjectOfType<PlayerAirplane>();
+    if (PressSomeButton(ship)) return;
     if (!ship) {
         HoldDrag(false);
         return;
@@ -68,7 +69,7 @@ void Autopilot::Step() {
 // A finger is lifted from the ship before it taps a panel.
 // While an advertisement plays it is watched to the end: skipping gives no revive. The game
 // answers a closed advertisement in the frames after, so the next press waits a moment.
-bool Autopilot::PressSomeButton() {
+bool Autopilot::PressSomeButton(const PlayerAirplane* ship) {
     const engine::Scene& scene = engine_.GetScene();
     if (engine_.Services().Ads().Countdown()) {
         HoldDrag(false);
@@ -76,8 +77,7 @@ bool Autopilot::PressSomeButton() {
         return true;
     }
     if (ChooseShip(scene)) return true;
-    const auto chosen =
-        PanelChoice::Choose(PanelChoice::PressableButtons(scene), scene.FindObjectOfType<PlayerAirplane>());
+    const auto chosen = PanelChoice::Choose(PanelChoice::PressableButtons(scene), ship);
     if (!chosen) return false;
     HoldDrag(false);
     if (framesToNextPress_ > 0) return true;
