@@ -31,6 +31,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.OpenShippedGame());
         GameApp::instance->settings->globalSpeed = 20;
+        // Three rounds meet both bosses, the inner ring and the win.
+        GameApp::instance->settings->gameRoundToEnd = 3;
         PlayerAirplane& ship = *GameApp::instance->PlayerShip();
         ship.MaxHealth = ship.Health = 100000;
     }

@@ -63,10 +63,13 @@ protected:
     bool Shown(const std::string& path) { return Object(path).IsActiveInHierarchy(); }
     PlayerAirplane& Ship() { return *GameApp::instance->PlayerShip(); }
     // Hit after hit, each once the last one's invincibility is over.
+    // One point at a time, past each hit's invincibility; no frame runs after the last hit, so
+    // that bullets still in flight cannot score after the game-over panel has shown the score.
     void Die() {
+        Ship().TakeDamage(1);
         while (Ship().Health > 0) {
-            Ship().TakeDamage(1);
             game.RunFrames(70);
+            Ship().TakeDamage(1);
         }
     }
     GameInstance& Instance() { return *GameInstance::Instance(game.engine); }
@@ -91,7 +94,7 @@ TEST_F(ShippedFlowTest, MenuStartDeathReviveDeathRestart) {
     Press("Menu/StartButton");
     RunUntilScene("GameScene");
     game.RunFrames(120);
-    EXPECT_EQ(Label("Gui/Hud/Health"), "4/4");
+    EXPECT_EQ(Label("Gui/Hud/Health"), "5/5");
     EXPECT_EQ(Label("Gui/Hud/Level"), "1");
     EXPECT_FALSE(Shown("Gui/LevelUpButton"));
     Ship().PlayerStats().AddExperience(5);
@@ -116,7 +119,7 @@ TEST_F(ShippedFlowTest, MenuStartDeathReviveDeathRestart) {
     game.RunFrames(3);
     EXPECT_FALSE(Shown("Gui/GameOverPanel"));
     EXPECT_TRUE(Ship().GetGameObject().IsActiveSelf());
-    EXPECT_EQ(Label("Gui/Hud/Health"), "2/4");
+    EXPECT_EQ(Label("Gui/Hud/Health"), "2/5");
     EXPECT_TRUE(GameApp::instance->world->IsMovingRoot());
 
     game.RunFrames(120);
@@ -131,7 +134,7 @@ TEST_F(ShippedFlowTest, MenuStartDeathReviveDeathRestart) {
     game.RunFrames(1);
     RunUntilScene("GameScene");
     EXPECT_FALSE(Shown("Gui/GameOverPanel"));
-    EXPECT_EQ(Label("Gui/Hud/Health"), "4/4");
+    EXPECT_EQ(Label("Gui/Hud/Health"), "5/5");
     EXPECT_EQ(Label("Gui/Hud/Score"), "0");
 
     Die();
@@ -177,7 +180,7 @@ TEST_F(ShippedFlowTest, AWonRunIsSavedAndUnlocksTheWedgeInTheMenu) {
     RunUntilScene("GameScene");
     EXPECT_EQ(Ship().GetGameObject().GetName(), "ShipWedge");
     game.RunFrames(2);
-    EXPECT_EQ(Label("Gui/Hud/Health"), "6/6");
+    EXPECT_EQ(Label("Gui/Hud/Health"), "4/4");
     EXPECT_EQ(game.Problems(), std::vector<std::string>{});
 }
 
