@@ -26,6 +26,8 @@ public:
     // The same starting picture for every wave.
     void Reset();
 
+    engine::Engine& GetEngine() { return engine_; }
+
 private:
     UnitBase* NewEnemy(int index);
     UnitBase* NewBullet(bool homing);

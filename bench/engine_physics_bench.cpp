@@ -5,6 +5,7 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_contact.h>
+#include <box2d/b2_distance.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
@@ -21,6 +22,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/CollisionWorld.h"
+#include "engine/physics/Narrowphase.h"
 
 namespace engine {
 namespace {
@@ -127,6 +129,19 @@ private:
     std::vector<Mover> movers_;
 };
 
+Shape ShapeOf(const Mover& mover) {
+    return mover.isBox ? Shape{WorldBox{mover.position, mover.halfExtents, mover.angle}}
+                       : Shape{WorldCircle{mover.position, mover.radius}};
+}
+
+// Box2D's touching pairs split by what our narrowphase says of the same two shapes.
+struct TouchingCensus {
+    std::int64_t both = 0;
+    std::int64_t onlyBox2d = 0;
+    // Of those only Box2D counts, the ones whose true gap lies in (0, the pair's skin].
+    std::int64_t onlyBox2dWithinSkin = 0;
+};
+
 using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
@@ -139,9 +154,7 @@ public:
         proxies_.clear();
         std::uint32_t id = 0;
         for (const Mover& mover : scene.Movers()) {
-            const Shape shape = mover.isBox ? Shape{WorldBox{mover.position, mover.halfExtents, mover.angle}}
-                                            : Shape{WorldCircle{mover.position, mover.radius}};
-            proxies_.push_back({id++, static_cast<std::uint32_t>(mover.layer), shape});
+            proxies_.push_back({id++, static_cast<std::uint32_t>(mover.layer), ShapeOf(mover)});
         }
         world_.Step(proxies_, layers_);
         const double seconds = SecondsSince(start);
@@ -172,6 +185,7 @@ public:
             bodyDef.type = b2_dynamicBody;
             bodyDef.position.Set(mover.position.x, mover.position.y);
             bodyDef.angle = mover.angle;
+            bodyDef.userData.pointer = bodies_.size();
             b2Body* body = world_.CreateBody(&bodyDef);
             b2CircleShape circle;
             circle.m_radius = mover.radius;
@@ -209,7 +223,48 @@ public:
         return touching;
     }
 
+    // Box2D gives every polygon a skin of b2_polygonRadius and counts two shapes as touching
+    // when their skins meet, so a circle that stops short of a box by up to 0.01, or two boxes
+    // up to 0.02 apart, touch for Box2D and not for us: the pairs that only Box2D counts should
+    // all have a true gap within the skin. The gap is Box2D's own distance between the shapes
+    // with the skin taken off.
+    TouchingCensus Census(const ShooterScene& scene) {
+        TouchingCensus census;
+        for (b2Contact* contact = world_.GetContactList(); contact; contact = contact->GetNext()) {
+            if (!contact->IsTouching()) continue;
+            b2Fixture* a = contact->GetFixtureA();
+            b2Fixture* b = contact->GetFixtureB();
+            const Mover& moverA = scene.Movers()[a->GetBody()->GetUserData().pointer];
+            const Mover& moverB = scene.Movers()[b->GetBody()->GetUserData().pointer];
+            if (Overlaps(ShapeOf(moverA), ShapeOf(moverB))) {
+                ++census.both;
+                continue;
+            }
+            ++census.onlyBox2d;
+            const float skin = b2_polygonRadius * static_cast<float>(moverA.isBox + moverB.isBox);
+            const float gap = GapWithoutSkin(*a, *b);
+            if (gap > 0 && gap < skin + 10.0f * b2_epsilon) ++census.onlyBox2dWithinSkin;
+        }
+        return census;
+    }
+
 private:
+    static float GapWithoutSkin(const b2Fixture& a, const b2Fixture& b) {
+        b2DistanceInput input;
+        input.proxyA.Set(a.GetShape(), 0);
+        input.proxyB.Set(b.GetShape(), 0);
+        if (a.GetType() == b2Shape::e_polygon) input.proxyA.m_radius = 0;
+        if (b.GetType() == b2Shape::e_polygon) input.proxyB.m_radius = 0;
+        input.transformA = a.GetBody()->GetTransform();
+        input.transformB = b.GetBody()->GetTransform();
+        input.useRadii = true;
+        b2SimplexCache cache;
+        cache.count = 0;
+        b2DistanceOutput output;
+        b2Distance(&output, &cache, &input);
+        return output.distance;
+    }
+
     b2World world_;
     std::vector<b2Body*> bodies_;
 };
@@ -337,6 +392,12 @@ void BM_CollisionWorldVersusBox2d(benchmark::State& state) {
     state.counters["speedup_vs_set_and_step"] = (box2dStepSeconds + box2dPlacingSeconds) / ourSeconds;
     state.counters["ours_touching"] = static_cast<double>(ours.TouchingPairs());
     state.counters["box2d_touching"] = static_cast<double>(box2d.TouchingPairs());
+    // The counts differ by Box2D's polygon skin alone when only_box2d equals only_box2d_in_skin
+    // and ours_touching equals touching_both (see Box2dDetection::Census).
+    const TouchingCensus census = box2d.Census(scene);
+    state.counters["touching_both"] = static_cast<double>(census.both);
+    state.counters["only_box2d"] = static_cast<double>(census.onlyBox2d);
+    state.counters["only_box2d_in_skin"] = static_cast<double>(census.onlyBox2dWithinSkin);
 }
 BENCHMARK(BM_CollisionWorldVersusBox2d)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 #include "apps/cli/PlayJson.h"
 #include "apps/cli/ProgressBar.h"
 #include "apps/cli/RunDataDirectory.h"
+#include "apps/cli/RunQueue.h"
 #include "apps/common/GameContent.h"
 #include "apps/common/ParseInteger.h"
 #include "engine/Engine.h"
@@ -15,15 +16,12 @@
 #include "game/replay/GameStateHash.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -38,12 +36,6 @@ struct PlannedRun {
     std::size_t ship;
 };
 
-// A finished run, or what kept it from being played.
-struct PlayedRun {
-    std::optional<game::RunReport> report;
-    std::string problem;
-};
-
 bool SameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -53,10 +45,10 @@ bool SameName(std::string_view a, std::string_view b) {
 // "all", an index or a name (in any case) of the content's ships; none when it names none.
 std::optional<std::vector<std::size_t>> ResolveShips(const std::optional<std::string>& wanted,
                                                      const std::vector<std::string>& names) {
-    std::vector<std::size_t> ships;
     if (!wanted) return std::vector<std::size_t>{0};
+    const auto number = apps::ParseInteger<std::size_t>(*wanted);
+    std::vector<std::size_t> ships;
     for (std::size_t index = 0; index < names.size(); ++index) {
-        const auto number = apps::ParseInteger<std::size_t>(*wanted);
         if (*wanted == "all" || number == index || SameName(*wanted, names[index])) ships.push_back(index);
     }
     if (ships.empty()) return std::nullopt;
@@ -101,8 +93,8 @@ std::string RunName(const PlannedRun& run, const std::vector<std::string>& shipN
 
 // One run on an engine of its own, so that no run leaves anything behind for the next, in a
 // data directory of its own. Its warnings and errors are passed on, named by the run.
-PlayedRun PlayOne(const CliOptions& options, const PlannedRun& run, const std::string& name,
-                  const std::function<void(const std::string&)>& report) {
+RunQueue::Played PlayOne(const CliOptions& options, const PlannedRun& run, const std::string& name,
+                         const std::function<void(const std::string&)>& report) {
     std::string problem;
     const auto data = RunDataDirectory::Create(options.dataDirectory, name, problem);
     if (!data) return {std::nullopt, problem};
@@ -112,19 +104,34 @@ PlayedRun PlayOne(const CliOptions& options, const PlannedRun& run, const std::s
         if (level != engine::LogLevel::Info)
             report(name + ": [" + std::string(engine::LogLevelName(level)) + "] " + std::string(message));
     });
-    if (!apps::LoadGameContent(engine, options.contentDirectory).empty()) return {std::nullopt, "the content changed"};
+    if (!apps::LoadGameContent(engine, options.contentDirectory).empty())
+        return {std::nullopt, name + ": the content no longer loads"};
     engine.SetDirectories(data->Directories(options.contentDirectory));
     if (!game::AutopilotRun::UnlockEveryShip(engine)) return {std::nullopt, name + ": the save file cannot be written"};
     std::optional<engine::InputRecorder> recorder;
     if (!options.recordFile.empty())
-        recorder.emplace(engine, engine::RunStart::Capture(engine, options.contentDirectory, run.seed), &game::GameStateHash);
+        recorder.emplace(engine, engine::RunStart::Capture(engine, options.contentDirectory, run.seed),
+                         &game::GameStateHash);
     if (auto failure = apps::StartFirstScene(engine, run.seed)) return {std::nullopt, *failure};
     game::RunReport played = game::AutopilotRun::Play(engine, run.seed, {}, run.ship);
-    if (played.outcome == "locked") return {std::nullopt, name + ": the menu does not let the autopilot pick this ship"};
+    if (played.outcome == "locked")
+        return {std::nullopt, name + ": the menu does not let the autopilot pick this ship"};
     if (recorder) {
-        if (auto failure = engine::RecordingFile::Write(options.recordFile, recorder->Finish())) return {std::nullopt, *failure};
+        // The run was played all the same, so its line is printed before the problem.
+        if (auto failure = engine::RecordingFile::Write(options.recordFile, recorder->Finish()))
+            return {std::move(played), *failure};
     }
     return {std::move(played), {}};
+}
+
+// Seed after seed, each with every ship asked for.
+std::vector<PlannedRun> PlanRuns(const CliOptions& options, const std::vector<std::size_t>& ships) {
+    std::vector<PlannedRun> plan;
+    const std::uint64_t firstSeed = options.seed.value_or(1);
+    for (int index = 0; index < options.runs; ++index) {
+        for (std::size_t ship : ships) plan.push_back({firstSeed + static_cast<std::uint64_t>(index), ship});
+    }
+    return plan;
 }
 
 std::string RunLine(const game::RunReport& run) {
@@ -134,63 +141,6 @@ std::string RunLine(const game::RunReport& run) {
            std::to_string(run.bossesBeaten) + ", round " + std::to_string(run.rounds) + ", revives " +
            std::to_string(run.revivesUsed) + ", deaths " + std::to_string(run.deaths);
 }
-
-// Plays the runs on `jobs` threads, each run on an engine of its own, and hands them to
-// `finished` in the planned order, whichever ends first.
-class RunQueue {
-public:
-    RunQueue(const CliOptions& options, std::vector<PlannedRun> plan, std::vector<std::string> shipNames,
-             std::ostream& errorsOut)
-        : options_(options), plan_(std::move(plan)), shipNames_(std::move(shipNames)), errorsOut_(errorsOut),
-          played_(plan_.size()) {}
-
-    template <class Finished, class Progress>
-    void PlayAll(int jobs, Finished finished, Progress progress) {
-        std::vector<std::jthread> workers;
-        for (int i = 0; i < jobs; ++i) workers.emplace_back([this] { Work(); });
-        std::size_t handedOut = 0;
-        std::unique_lock lock(mutex_);
-        while (handedOut < plan_.size()) {
-            progress(finishedCount_, wonCount_);
-            changed_.wait(lock, [&] { return played_[handedOut].has_value() || finishedCount_ > reported_; });
-            reported_ = finishedCount_;
-            while (handedOut < plan_.size() && played_[handedOut]) {
-                PlayedRun run = std::move(*played_[handedOut++]);
-                lock.unlock();
-                finished(std::move(run));
-                lock.lock();
-            }
-        }
-    }
-
-private:
-    void Work() {
-        for (std::size_t index = next_++; index < plan_.size(); index = next_++) {
-            const std::string name = RunName(plan_[index], shipNames_);
-            PlayedRun run = PlayOne(options_, plan_[index], name, [this](const std::string& line) {
-                const std::lock_guard lock(mutex_);
-                errorsOut_ << line << '\n';
-            });
-            const std::lock_guard lock(mutex_);
-            ++finishedCount_;
-            if (run.report && run.report->outcome == "win") ++wonCount_;
-            played_[index] = std::move(run);
-            changed_.notify_all();
-        }
-    }
-
-    const CliOptions& options_;
-    const std::vector<PlannedRun> plan_;
-    const std::vector<std::string> shipNames_;
-    std::ostream& errorsOut_;
-    std::atomic<std::size_t> next_ = 0;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<std::optional<PlayedRun>> played_;
-    std::size_t finishedCount_ = 0;
-    std::size_t wonCount_ = 0;
-    std::size_t reported_ = 0;
-};
 
 }  // namespace
 
@@ -204,28 +154,32 @@ int PlayContent(const CliOptions& options, std::ostream& out, std::ostream& erro
                   << "'; the ships are " << ShipList(*shipNames) << '\n';
         return 2;
     }
-    std::vector<PlannedRun> plan;
-    const std::uint64_t firstSeed = options.seed.value_or(1);
-    for (int index = 0; index < options.runs; ++index) {
-        for (std::size_t ship : *ships) plan.push_back({firstSeed + static_cast<std::uint64_t>(index), ship});
-    }
-
+    const std::vector<PlannedRun> plan = PlanRuns(options, *ships);
     std::vector<game::RunReport> runs;
     std::string firstProblem;
+    std::mutex errorsMutex;
     ProgressBar bar(errorsOut, plan.size(), ::isatty(STDERR_FILENO) == 1);
-    RunQueue queue(options, std::move(plan), *shipNames, errorsOut);
-    queue.PlayAll(
-        std::max(options.jobs, 1),
-        [&](PlayedRun run) {
+    RunQueue::PlayAll(
+        plan.size(), options.jobs,
+        [&](std::size_t index) {
+            return PlayOne(options, plan[index], RunName(plan[index], *shipNames), [&](const std::string& line) {
+                const std::lock_guard lock(errorsMutex);
+                bar.Clear();
+                errorsOut << line << '\n';
+            });
+        },
+        [&](RunQueue::Played run) {
+            const std::lock_guard lock(errorsMutex);
             bar.Clear();
-            if (!run.report) {
-                if (firstProblem.empty()) firstProblem = run.problem;
-                return;
-            }
+            if (firstProblem.empty()) firstProblem = run.problem;
+            if (!run.report) return;
             out << RunLine(*run.report) << std::endl;
             runs.push_back(std::move(*run.report));
         },
-        [&](std::size_t finished, std::size_t won) { bar.Update(finished, won); });
+        [&](std::size_t finished, std::size_t won) {
+            const std::lock_guard lock(errorsMutex);
+            bar.Update(finished, won);
+        });
     bar.Clear();
     if (!firstProblem.empty()) {
         errorsOut << firstProblem << '\n';
@@ -233,7 +187,8 @@ int PlayContent(const CliOptions& options, std::ostream& out, std::ostream& erro
     }
     const double realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (options.jsonFile.empty()) return 0;
-    if (const auto problem = engine::AtomicFile::Replace(options.jsonFile, PlayJson(runs, realSeconds).dump(2) + "\n")) {
+    if (const auto problem =
+            engine::AtomicFile::Replace(options.jsonFile, PlayJson(runs, realSeconds).dump(2) + "\n")) {
         errorsOut << options.jsonFile.string() << ": " << *problem << '\n';
         return 1;
     }

@@ -2,7 +2,6 @@
 
 #include "apps/common/GameContent.h"
 #include "engine/camera/Camera.h"
-#include "engine/render/BuildRenderList.h"
 #include "engine/render/ScreenSize.h"
 
 #include <SDL_image.h>
@@ -126,9 +125,9 @@ void DesktopApp::Paint() {
         SDL_RenderClear(renderer_.get());
         return;
     }
-    engine::RenderList list = engine::BuildRenderList(engine_.GetScene(), *camera);
-    input_->Focus().AppendDrawItems(engine_.GetScene(), list.interface);
-    painter_->Paint(list, DrawingBox());
+    listBuilder_.Build(engine_.GetScene(), *camera, list_);
+    input_->Focus().AppendDrawItems(engine_.GetScene(), list_.interface);
+    painter_->Paint(list_, DrawingBox());
 }
 
 SurfacePtr DesktopApp::Screenshot() {

@@ -9,6 +9,8 @@
 #include "apps/desktop/SdlLibrary.h"
 #include "apps/desktop/TextPainter.h"
 #include "engine/Engine.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/RenderListBuilder.h"
 #include "game/autopilot/Autopilot.h"
 
 #include <filesystem>
@@ -57,6 +59,9 @@ private:
     std::unique_ptr<DeviceInput> input_;
     std::unique_ptr<game::Autopilot> autopilot_;  // plays instead of the devices when asked for
     engine::Vec2 canvas_;
+    // Kept across frames, so that drawing a frame like the last allocates nothing.
+    engine::RenderListBuilder listBuilder_;
+    engine::RenderList list_;
 };
 
 }  // namespace desktop

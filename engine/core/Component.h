@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TrackedObject.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     CoreServices& GetCore() const;
     Engine& GetEngine() const;
     const TypeInfo& GetType() const { return *type_; }
+    // The ClassSlot of its concrete class, taken from its registered type.
+    std::uint32_t GetClassSlot() const { return classSlot_; }
 
     // True for components that have no enabled switch.
     virtual bool IsEnabled() const { return true; }
@@ -57,6 +60,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    std::uint32_t classSlot_ = 0;
     bool created_ = false;
     bool enabledState_ = false;
     bool started_ = false;

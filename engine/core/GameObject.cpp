@@ -14,6 +14,7 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
     transform_ = transform.get();
     transform_->gameObject_ = this;
     transform_->type_ = &scene.GetCore().Types().Get<Transform>();
+    transform_->classSlot_ = transform_->type_->classSlot;
     components_.push_back(std::move(transform));
 }
 
@@ -55,6 +56,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, std::type_in
     if (!type) throw std::logic_error(std::string("component type not registered: ") + cppType.name());
     component->gameObject_ = this;
     component->type_ = type;
+    component->classSlot_ = type->classSlot;
     Component& added = *component;
     components_.push_back(std::move(component));
     if (!IsPrototype()) GetCore().GetLifecycle().ComponentAdded(added);

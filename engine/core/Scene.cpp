@@ -22,14 +22,6 @@ GameObject& Scene::NewObject(std::string name, Transform* parent) {
     return object;
 }
 
-std::vector<GameObject*> Scene::Roots() const {
-    std::vector<GameObject*> roots;
-    for (const auto& object : objects_) {
-        if (!object->GetTransform().Parent()) roots.push_back(object.get());
-    }
-    return roots;
-}
-
 GameObject* Scene::FindByPath(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);

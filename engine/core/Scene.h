@@ -2,6 +2,7 @@
 
 #include "engine/core/CoreServices.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneRoots.h"
 
 #include <memory>
 #include <string>
@@ -27,7 +28,7 @@ public:
     // A new object is inactive in the hierarchy until it is activated, so that its
     // components can be added and set before any creation step runs.
     GameObject& NewObject(std::string name, Transform* parent = nullptr);
-    std::vector<GameObject*> Roots() const;
+    SceneRoots Roots() const { return SceneRoots(objects_); }
     std::size_t ObjectCount() const { return objects_.size(); }
     GameObject* FindByPath(std::string_view path) const;
     // The first component of type T on an active object that is not being destroyed, in

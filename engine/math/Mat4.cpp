@@ -3,24 +3,6 @@
 #include <cmath>
 
 namespace engine {
-namespace {
-
-void SetColumn(Mat4& matrix, int col, Vec3 v) {
-    matrix.m[col * 4 + 0] = v.x;
-    matrix.m[col * 4 + 1] = v.y;
-    matrix.m[col * 4 + 2] = v.z;
-}
-
-}  // namespace
-
-Mat4 Mat4::TRS(Vec3 translation, Quat rotation, Vec3 scale) {
-    Mat4 result;
-    SetColumn(result, 0, rotation * Vec3{scale.x, 0, 0});
-    SetColumn(result, 1, rotation * Vec3{0, scale.y, 0});
-    SetColumn(result, 2, rotation * Vec3{0, 0, scale.z});
-    SetColumn(result, 3, translation);
-    return result;
-}
 
 Mat4 operator*(const Mat4& a, const Mat4& b) {
     Mat4 result;
@@ -32,17 +14,6 @@ Mat4 operator*(const Mat4& a, const Mat4& b) {
         }
     }
     return result;
-}
-
-Vec3 MultiplyVector(const Mat4& matrix, Vec3 direction) {
-    const float* m = matrix.m;
-    return {m[0] * direction.x + m[4] * direction.y + m[8] * direction.z,
-            m[1] * direction.x + m[5] * direction.y + m[9] * direction.z,
-            m[2] * direction.x + m[6] * direction.y + m[10] * direction.z};
-}
-
-Vec3 MultiplyPoint(const Mat4& matrix, Vec3 point) {
-    return MultiplyVector(matrix, point) + Vec3{matrix.m[12], matrix.m[13], matrix.m[14]};
 }
 
 Mat4 InverseAffine(const Mat4& matrix) {
@@ -62,10 +33,10 @@ Mat4 InverseAffine(const Mat4& matrix) {
 
     const float inv = 1.0f / determinant;
     Mat4 result;
-    SetColumn(result, 0, Vec3{c00, c10, c20} * inv);
-    SetColumn(result, 1, Vec3{c01, c11, c21} * inv);
-    SetColumn(result, 2, Vec3{c02, c12, c22} * inv);
-    SetColumn(result, 3, -MultiplyVector(result, Vec3{a(0, 3), a(1, 3), a(2, 3)}));
+    result.SetColumn(0, Vec3{c00, c10, c20} * inv);
+    result.SetColumn(1, Vec3{c01, c11, c21} * inv);
+    result.SetColumn(2, Vec3{c02, c12, c22} * inv);
+    result.SetColumn(3, -MultiplyVector(result, Vec3{a(0, 3), a(1, 3), a(2, 3)}));
     return result;
 }
 

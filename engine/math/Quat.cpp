@@ -46,12 +46,6 @@ Quat operator*(Quat a, Quat b) {
             a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 
-Vec3 operator*(Quat rotation, Vec3 v) {
-    const Vec3 axis = Imaginary(rotation);
-    const Vec3 t = 2.0f * Cross(axis, v);
-    return v + rotation.w * t + Cross(axis, t);
-}
-
 Quat Inverse(Quat q) {
     const float normSquared = Dot(q, q);
     if (normSquared <= 0.0f) return Quat::Identity();

@@ -15,7 +15,12 @@ struct Quat {
 
 // (a * b) applies b first, then a.
 Quat operator*(Quat a, Quat b);
-Vec3 operator*(Quat rotation, Vec3 v);
+// Inline, since every transform's matrix rotates its three axes with it.
+constexpr Vec3 operator*(Quat rotation, Vec3 v) {
+    const Vec3 axis{rotation.x, rotation.y, rotation.z};
+    const Vec3 t = 2.0f * Cross(axis, v);
+    return v + rotation.w * t + Cross(axis, t);
+}
 // Component-wise: q and -q describe the same rotation but compare unequal; use Angle for that.
 constexpr bool operator==(Quat a, Quat b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 constexpr bool operator!=(Quat a, Quat b) { return !(a == b); }

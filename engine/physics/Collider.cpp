@@ -1,22 +1,13 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/core/ComponentCast.h"
-#include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
-// Asked for every contact report and every homing candidate, hence the cached cast.
-Rigidbody* Collider::AttachedRigidbody() const {
-    for (const Transform* node = &GetTransform(); node; node = node->Parent()) {
-        for (const auto& component : node->GetGameObject().Components()) {
-            if (auto* body = ComponentCast<Rigidbody>::From(*component)) return body;
-        }
-    }
-    return nullptr;
-}
+Rigidbody* Collider::AttachedRigidbody() const { return GetGameObject().GetComponentInParent<Rigidbody>(); }
 
 void Collider::OnEnable() { PhysicsWorldOf(GetCore()).Register(*this); }
 

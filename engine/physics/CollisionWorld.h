@@ -31,6 +31,9 @@ public:
     // left out; which ones depends on the shapes alone, never on memory addresses.
     std::size_t OverlapCircle(const WorldCircle& query, std::uint32_t layerMask, std::span<std::uint32_t> out) const;
 
+    // The last step's shapes in the order that step was handed them.
+    std::span<const ShapeProxy> Proxies() const { return proxies_; }
+
 private:
     struct TouchingPair {
         std::uint64_t key = 0;  // a in the high half, b in the low half, so keys sort by (a, b)

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/reflect/TypeInfo.h"
 
 #include <algorithm>
 
@@ -26,7 +27,8 @@ bool IsTriggerPair(const Collider& a, const Collider& b) { return a.IsTrigger() 
 // Components leave an object only when destruction is carried out, so the
 // indices hold through the handlers; components that a handler adds hear from
 // the next report on. The handle and the bound on the live list guard against a
-// handler that carries out destruction at once by replacing the scene.
+// handler that carries out destruction at once by replacing the scene. Types that
+// override no contact function are passed over without a call.
 template <class Send>
 void SendToObject(GameObject& target, Send send) {
     const Ref<GameObject> object(target);
@@ -34,6 +36,7 @@ void SendToObject(GameObject& target, Send send) {
     for (std::size_t i = 0; i < count && object && i < object->Components().size(); ++i) {
         if (!object->IsActiveInHierarchy()) continue;
         Component& component = *object->Components()[i];
+        if ((component.GetType().steps & kContactReports) == 0) continue;
         Guarded(
             target.GetCore().GetLog(), [&] { send(component); },
             [&] { return "A contact report to " + Describe(component); });
@@ -79,6 +82,7 @@ void PhysicsWorld::Register(Collider& collider) {
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
+    ForgetCollidersOfLastStep();
     active_.erase(std::remove(active_.begin(), active_.end(), &collider), active_.end());
     leftSinceStep_.push_back(collider.physicsId_);
 }
@@ -86,6 +90,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
 // The survivors are gathered before anyone is told, since a handler may switch
 // colliders on and off.
 void PhysicsWorld::ReportDestroyed(Collider& collider) {
+    ForgetCollidersOfLastStep();
     if (collider.steppedId_ == 0) return;
     std::vector<Ref<Collider>> survivors;
     for (const std::uint64_t key : touching_) {
@@ -117,6 +122,7 @@ void PhysicsWorld::Step() {
                             collider->PlacedShape()});
     }
     world_.Step(proxies_, layers_);
+    ForgetCollidersOfLastStep();
     began_.assign(world_.Began().begin(), world_.Began().end());
     ended_.assign(world_.Ended().begin(), world_.Ended().end());
     UpdateTouching();
@@ -195,10 +201,29 @@ std::size_t PhysicsWorld::OverlapCircle(Vec2 center, float radius, const Contact
     std::size_t written = 0;
     for (std::size_t i = 0; i < found && written < results.size(); ++i) {
         Collider* collider = Find(queryIds_[i]);
-        if (!collider || !collider->IsActiveAndEnabled() || (!filter.useTriggers && collider->IsTrigger())) continue;
+        if (!collider || !filter.Admits(*collider)) continue;
         results[written++] = collider;
     }
     return written;
+}
+
+void PhysicsWorld::ForgetCollidersOfLastStep() {
+    for (MaskedColliders& list : collidersOfLastStep_) list.current = false;
+}
+
+// The step placed its colliders in registration order, which is id order.
+std::span<const PlacedCollider> PhysicsWorld::CollidersOfLastStep(std::uint32_t layerMask) const {
+    auto list = std::find_if(collidersOfLastStep_.begin(), collidersOfLastStep_.end(),
+                             [&](const MaskedColliders& masked) { return masked.layerMask == layerMask; });
+    if (list == collidersOfLastStep_.end()) list = collidersOfLastStep_.insert(list, {layerMask, false, {}});
+    if (list->current) return list->colliders;
+    list->colliders.clear();
+    for (const ShapeProxy& proxy : world_.Proxies()) {
+        if ((layerMask >> proxy.layer & 1u) == 0) continue;
+        if (Collider* collider = Find(proxy.id)) list->colliders.push_back({collider, proxy.shape, AabbOf(proxy.shape)});
+    }
+    list->current = true;
+    return list->colliders;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/physics/CollisionWorld.h"
 #include "engine/physics/ContactFilter.h"
 #include "engine/physics/LayerMatrix.h"
+#include "engine/physics/PlacedCollider.h"
 #include "engine/physics/ShapeProxy.h"
 
 #include <span>
@@ -47,10 +48,25 @@ public:
     std::size_t OverlapCircle(Vec2 center, float radius, const ContactFilter& filter,
                               std::span<Collider*> results) const;
 
+    // The colliders of the last step on the mask's layers, in the order OverlapCircle
+    // reports them, for callers that test many circles in one frame (every homing
+    // bullet): a circle query is then PlacedCollider::Touches and ContactFilter::Admits
+    // of each, without a search per circle. Made on first request after a step and
+    // kept until the next one or until a collider leaves, so every collider in it is
+    // alive.
+    std::span<const PlacedCollider> CollidersOfLastStep(std::uint32_t layerMask) const;
+
 private:
     Collider* Find(std::uint32_t id) const;
     void Dispatch(const PairEvent& event, bool began);
     void UpdateTouching();
+    void ForgetCollidersOfLastStep();
+
+    struct MaskedColliders {
+        std::uint32_t layerMask = 0;
+        bool current = false;
+        std::vector<PlacedCollider> colliders;
+    };
 
     LayerMatrix layers_;
     CollisionWorld world_;
@@ -67,6 +83,7 @@ private:
     mutable std::vector<std::uint32_t> queryIds_;
     std::vector<PairEvent> began_;
     std::vector<PairEvent> ended_;
+    mutable std::vector<MaskedColliders> collidersOfLastStep_;  // one per mask asked for; few masks are
 };
 
 // The physics world of the engine that runs `core`'s objects. Colliders need no more of the

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,12 +21,14 @@ class TypeRegistry;
 // the object itself, never added or created like a component.
 enum class TypeKind { Component, Asset, Record, SceneObject };
 
-// Which per-step lists a component type belongs to; derived from the overrides it has.
+// Which per-step lists a component type belongs to, and whether contact reports
+// reach it; derived from the overrides it has.
 enum StepFlags : unsigned {
     kNoSteps = 0,
     kUpdateStep = 1u << 0,
     kFixedUpdateStep = 1u << 1,
     kLateUpdateStep = 1u << 2,
+    kContactReports = 1u << 3,
 };
 
 // A field as data sees it. `self` always points at an object of the type that
@@ -53,6 +56,7 @@ struct TypeInfo {
     std::string cataloguePath;  // how content files name an asset kind; empty for others
     TypeKind kind = TypeKind::Component;
     std::type_index cppType = typeid(void);
+    std::uint32_t classSlot = 0;  // ClassSlot of cppType
     const TypeInfo* base = nullptr;
     unsigned steps = kNoSteps;
     std::function<std::unique_ptr<class TrackedObject>()> create;  // components and assets

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/reflect/ClassSlot.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -66,7 +67,7 @@ private:
     friend class TypeBuilder;
 };
 
-// Which step functions a component type overrides.
+// Which step and contact functions a component type overrides.
 template <class T>
 unsigned StepsOverriddenBy() {
     unsigned steps = kNoSteps;
@@ -76,6 +77,10 @@ unsigned StepsOverriddenBy() {
             steps |= kFixedUpdateStep;
         if constexpr (!std::is_same_v<decltype(&T::OnLateUpdate), decltype(&Component::OnLateUpdate)>)
             steps |= kLateUpdateStep;
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), decltype(&Component::OnTriggerEnter)> ||
+                      !std::is_same_v<decltype(&T::OnTriggerExit), decltype(&Component::OnTriggerExit)> ||
+                      !std::is_same_v<decltype(&T::OnCollisionEnter), decltype(&Component::OnCollisionEnter)>)
+            steps |= kContactReports;
     }
     return steps;
 }
@@ -220,6 +225,7 @@ const TypeInfo& TypeRegistry::Register() {
     auto owned = std::make_unique<TypeInfo>();
     TypeInfo& info = *owned;
     info.cppType = typeid(T);
+    info.classSlot = ClassSlot::Of<T>();
     types_.emplace(typeid(T), std::move(owned));
     if constexpr (std::is_base_of_v<Component, T>) {
         info.kind = TypeKind::Component;

@@ -29,7 +29,7 @@ void ParticleEmitter::OnCreate() { Burst(); }
 // Scaled time, so a paused world holds its effects still.
 void ParticleEmitter::OnUpdate() { age_ += static_cast<float>(GetCore().GetTime().DeltaTime()); }
 
-void ParticleEmitter::AppendPrimitives(std::vector<RenderPrimitive>& out) const {
+void ParticleEmitter::AppendPrimitives(PrimitiveSink& out) const {
     if (!sprite_ || !IsPlaying()) return;
     const Color faded = WithAlpha(color_, color_.a * (1 - Clamp01(age_ / lifetime_)));
     const Mat4 emitter = GetTransform().LocalToWorld();
@@ -37,7 +37,7 @@ void ParticleEmitter::AppendPrimitives(std::vector<RenderPrimitive>& out) const 
         const Vec3 position = ToVec3(particle.velocity * age_);
         const Quat rotation = RotationZ(particle.startAngle + particle.spin * age_);
         const Vec3 scale{particle.size, particle.size, 1};
-        AppendSprite(*sprite_, emitter * Mat4::TRS(position, rotation, scale), faded, out);
+        out.AppendSprite(*sprite_, emitter * Mat4::TRS(position, rotation, scale), faded);
     }
 }
 

@@ -40,7 +40,7 @@ public:
 
     void OnCreate() override;
     void OnUpdate() override;
-    void AppendPrimitives(std::vector<RenderPrimitive>& out) const override;
+    void AppendPrimitives(PrimitiveSink& out) const override;
 
     static void Reflect(TypeBuilder<ParticleEmitter>& type);
 

@@ -4,14 +4,14 @@
 #include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/RadixSort.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/AdCountdownOverlay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiLayout.h"
 
-#include <algorithm>
-#include <tuple>
+#include <cstdint>
 
 namespace engine {
 
@@ -19,52 +19,57 @@ namespace {
 
 // Depth first in hierarchy order, like a component lookup in children, but into
 // the caller's buffer.
-void AppendRenderers(const GameObject& object, std::vector<const Renderer*>& found) {
+template <class Slot>
+void AppendEnabledRenderers(const GameObject& object, std::vector<Slot>& found) {
     if (!object.IsActiveInHierarchy()) return;
-    for (const auto& component : object.Components()) {
-        if (const Renderer* renderer = ComponentCast<Renderer>::From(*component)) found.push_back(renderer);
+    // Past the transform, which always comes first and draws nothing.
+    for (const auto& component : object.Components().subspan(1)) {
+        const Renderer* renderer = ComponentCast<Renderer>::From(*component);
+        if (renderer && renderer->IsEnabled()) found.push_back({renderer->SortingOrder(), renderer});
     }
-    for (const Transform* child : object.GetTransform().Children()) AppendRenderers(child->GetGameObject(), found);
+    for (const Transform* child : object.GetTransform().Children())
+        AppendEnabledRenderers(child->GetGameObject(), found);
 }
 
-void AppendInterface(const Scene& scene, std::vector<UiDrawItem>& out) {
-    for (const Canvas* canvas : CanvasesInDrawOrder(scene)) {
-        for (const UiPlacement& placement : LayOutCanvas(*canvas)) {
+// Orders like the signed order itself.
+std::uint32_t SortKey(int sortingOrder) { return static_cast<std::uint32_t>(sortingOrder) ^ 0x80000000u; }
+
+}  // namespace
+
+RenderListBuilder::RenderListBuilder() = default;
+RenderListBuilder::~RenderListBuilder() = default;
+
+void RenderListBuilder::Build(const Scene& scene, const Camera& camera, RenderList& list) {
+    list.view = camera.View();
+    list.background = camera.BackgroundColor();
+    world_.StartFrame(list.world);
+    interface_.StartFrame(list.interface);
+    CollectRenderersInDrawOrder(scene);
+    for (const DrawSlot& slot : slots_) slot.renderer->AppendPrimitives(world_);
+    AppendInterface(scene);
+    if (const auto overlay = AdCountdownOverlay::Playing(scene, list.view.screenSize))
+        overlay->AppendDrawItems(list.interface);
+}
+
+void RenderListBuilder::AppendInterface(const Scene& scene) {
+    CanvasesInDrawOrder(scene, canvases_);
+    for (const Canvas* canvas : canvases_) {
+        LayOutCanvas(*canvas, placements_);
+        for (const UiPlacement& placement : placements_) {
             for (const auto& component : placement.object->Components()) {
                 const Graphic* graphic = ComponentCast<Graphic>::From(*component);
-                if (graphic && graphic->IsEnabled()) graphic->AppendDrawItems(placement.frame, out);
+                if (graphic && graphic->IsEnabled()) graphic->AppendDrawItems(placement.frame, interface_);
             }
         }
     }
 }
 
-}  // namespace
-
-void RenderListBuilder::Build(const Scene& scene, const Camera& camera, RenderList& list) {
-    list.view = camera.View();
-    list.background = camera.BackgroundColor();
-    list.world.clear();
-    list.interface.clear();
-    CollectRenderersInDrawOrder(scene);
-    for (const DrawSlot& slot : slots_) slot.renderer->AppendPrimitives(list.world);
-    AppendInterface(scene, list.interface);
-    if (const auto overlay = AdCountdownOverlay::Playing(scene, list.view.screenSize))
-        overlay->AppendDrawItems(list.interface);
-}
-
-// Sorting on the order and then the hierarchy position gives the stable order
-// without the buffer a stable sort allocates each time.
+// A stable sort on the order keeps equal orders in hierarchy order; the radix
+// sort does it in a pass or two over buffers kept from frame to frame.
 void RenderListBuilder::CollectRenderersInDrawOrder(const Scene& scene) {
-    found_.clear();
-    for (const GameObject* root : scene.Roots()) AppendRenderers(*root, found_);
     slots_.clear();
-    for (const Renderer* renderer : found_) {
-        if (!renderer->IsEnabled()) continue;
-        slots_.push_back({renderer->SortingOrder(), static_cast<std::uint32_t>(slots_.size()), renderer});
-    }
-    std::sort(slots_.begin(), slots_.end(), [](const DrawSlot& a, const DrawSlot& b) {
-        return std::tie(a.sortingOrder, a.hierarchyIndex) < std::tie(b.sortingOrder, b.hierarchyIndex);
-    });
+    for (const GameObject* root : scene.Roots()) AppendEnabledRenderers(*root, slots_);
+    RadixSortByKey(slots_, sortScratch_, [](const DrawSlot& slot) { return SortKey(slot.sortingOrder); });
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/render/RenderPrimitive.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/render/SpritePrimitive.h"
+
+#include <span>
 
 namespace engine {
 
@@ -9,46 +11,40 @@ namespace {
 Vec2 PlacePoint(const Mat4& placement, Vec2 point) { return XY(MultiplyPoint(placement, ToVec3(point))); }
 Vec2 PlaceVector(const Mat4& placement, Vec2 vector) { return XY(MultiplyVector(placement, ToVec3(vector))); }
 
-RenderPrimitive PlacedPolygon(const std::vector<Vec2>& points, const Mat4& placement, Color color) {
-    RenderPrimitive placed{RenderShape::Polygon, color, {}, {}, {}, 0, {}};
-    placed.points.reserve(points.size());
-    for (const Vec2 point : points) placed.points.push_back(PlacePoint(placement, point));
-    return placed;
+void PlacePoints(std::span<const Vec2> points, const Mat4& placement, std::vector<Vec2>& placed) {
+    placed.reserve(points.size());
+    for (const Vec2 point : points) placed.push_back(PlacePoint(placement, point));
 }
 
-RenderPrimitive PlacedRound(const SpritePrimitive& primitive, RenderShape shape, float innerRadiusRatio,
-                            const Mat4& placement, Color color) {
-    return {shape,
-            color,
-            PlacePoint(placement, primitive.centre),
-            PlaceVector(placement, {primitive.radius, 0}),
-            PlaceVector(placement, {0, primitive.radius}),
-            innerRadiusRatio,
-            {}};
+void PlaceRound(const SpritePrimitive& primitive, RenderShape shape, float innerRadiusRatio, const Mat4& placement,
+                RenderPrimitive& placed) {
+    placed.shape = shape;
+    placed.centre = PlacePoint(placement, primitive.centre);
+    placed.axisX = PlaceVector(placement, {primitive.radius, 0});
+    placed.axisY = PlaceVector(placement, {0, primitive.radius});
+    placed.innerRadiusRatio = innerRadiusRatio;
 }
 
 }  // namespace
 
-RenderPrimitive PlacePrimitive(const SpritePrimitive& primitive, const Mat4& placement, Color tint) {
-    const Color color = primitive.color * tint;
+void PlacePrimitive(const SpritePrimitive& primitive, const Mat4& placement, Color tint, RenderPrimitive& placed) {
+    placed.shape = RenderShape::Polygon;
+    placed.color = primitive.color * tint;
+    placed.centre = placed.axisX = placed.axisY = {};
+    placed.innerRadiusRatio = 0;
+    placed.points.clear();
     switch (primitive.shape) {
         case SpriteShape::Circle:
-            return PlacedRound(primitive, RenderShape::Ellipse, 0, placement, color);
+            return PlaceRound(primitive, RenderShape::Ellipse, 0, placement, placed);
         case SpriteShape::Ring: {
             const float inner = primitive.radius > 0 ? (primitive.radius - primitive.thickness) / primitive.radius : 0;
-            return PlacedRound(primitive, RenderShape::Ring, inner < 0 ? 0 : inner, placement, color);
+            return PlaceRound(primitive, RenderShape::Ring, inner < 0 ? 0 : inner, placement, placed);
         }
         case SpriteShape::Polygon:
-            return PlacedPolygon(primitive.points, placement, color);
+            return PlacePoints(primitive.points, placement, placed.points);
         case SpriteShape::Rectangle:
-            return PlacedPolygon(primitive.RectangleCorners(), placement, color);
+            return PlacePoints(primitive.RectangleCorners(), placement, placed.points);
     }
-    return PlacedPolygon({}, placement, color);
-}
-
-void AppendSprite(const Sprite& sprite, const Mat4& placement, Color tint, std::vector<RenderPrimitive>& out) {
-    for (const SpritePrimitive& primitive : sprite.Primitives())
-        out.push_back(PlacePrimitive(primitive, placement, tint));
 }
 
 }  // namespace engine

@@ -8,7 +8,6 @@
 
 namespace engine {
 
-class Sprite;
 struct SpritePrimitive;
 
 // Rectangles arrive as polygons; circles become ellipses once scaled unevenly.
@@ -26,7 +25,7 @@ struct RenderPrimitive {
     std::vector<Vec2> points;    // polygon, in order around its edge
 };
 
-RenderPrimitive PlacePrimitive(const SpritePrimitive& primitive, const Mat4& placement, Color tint);
-void AppendSprite(const Sprite& sprite, const Mat4& placement, Color tint, std::vector<RenderPrimitive>& out);
+// Overwrites every member of `placed`, keeping the storage its points already have.
+void PlacePrimitive(const SpritePrimitive& primitive, const Mat4& placement, Color tint, RenderPrimitive& placed);
 
 }  // namespace engine

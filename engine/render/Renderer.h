@@ -1,9 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/render/RenderPrimitive.h"
-
-#include <vector>
+#include "engine/render/PrimitiveSink.h"
 
 namespace engine {
 
@@ -14,7 +12,7 @@ public:
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
-    virtual void AppendPrimitives(std::vector<RenderPrimitive>& out) const = 0;
+    virtual void AppendPrimitives(PrimitiveSink& out) const = 0;
 
     static void Reflect(TypeBuilder<Renderer>& type);
 

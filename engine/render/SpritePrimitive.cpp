@@ -38,11 +38,11 @@ void FieldCodec<SpritePrimitive>::Read(const nlohmann::json& json, SpritePrimiti
     out = std::move(read);
 }
 
-std::vector<Vec2> SpritePrimitive::RectangleCorners() const {
+std::array<Vec2, 4> SpritePrimitive::RectangleCorners() const {
     const Vec2 half = size * 0.5f;
     const Vec2 unrotated[] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
-    std::vector<Vec2> corners;
-    for (const Vec2 corner : unrotated) corners.push_back(centre + Rotated(corner, rotation));
+    std::array<Vec2, 4> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = centre + Rotated(unrotated[i], rotation);
     return corners;
 }
 

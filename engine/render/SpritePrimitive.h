@@ -4,6 +4,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/reflect/FieldCodec.h"
 
+#include <array>
 #include <vector>
 
 namespace engine {
@@ -26,7 +27,7 @@ struct SpritePrimitive {
     std::vector<Vec2> points;  // polygon, in order around its edge
 
     // Counter-clockwise from the lower-left corner before rotation.
-    std::vector<Vec2> RectangleCorners() const;
+    std::array<Vec2, 4> RectangleCorners() const;
 
     static void Reflect(TypeBuilder<SpritePrimitive>& type);
 };

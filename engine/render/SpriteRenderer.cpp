@@ -5,10 +5,21 @@
 
 namespace engine {
 
-void SpriteRenderer::AppendPrimitives(std::vector<RenderPrimitive>& out) const {
+namespace {
+
+// What a mirroring scale before the placement does, without a matrix product per sprite.
+void MirrorAxis(Mat4& placement, int axis) {
+    for (int row = 0; row < 3; ++row) placement.m[axis * 4 + row] = -placement.m[axis * 4 + row];
+}
+
+}  // namespace
+
+void SpriteRenderer::AppendPrimitives(PrimitiveSink& out) const {
     if (!sprite_) return;
-    const Vec3 mirror{flipX_ ? -1.0f : 1.0f, flipY_ ? -1.0f : 1.0f, 1};
-    AppendSprite(*sprite_, GetTransform().LocalToWorld() * Mat4::TRS({}, Quat::Identity(), mirror), color_, out);
+    Mat4 placement = GetTransform().LocalToWorld();
+    if (flipX_) MirrorAxis(placement, 0);
+    if (flipY_) MirrorAxis(placement, 1);
+    out.AppendSprite(*sprite_, placement, color_);
 }
 
 void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& type) {

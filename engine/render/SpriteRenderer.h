@@ -20,7 +20,7 @@ public:
     bool FlipY() const { return flipY_; }
     void SetFlipY(bool flip) { flipY_ = flip; }
 
-    void AppendPrimitives(std::vector<RenderPrimitive>& out) const override;
+    void AppendPrimitives(PrimitiveSink& out) const override;
 
     static void Reflect(TypeBuilder<SpriteRenderer>& type);
 

@@ -1,6 +1,6 @@
 #include "engine/replay/ByteReader.h"
 
-#include <bit>
+#include "engine/math/BitCast.h"
 
 namespace engine {
 
@@ -9,9 +9,9 @@ std::uint8_t ByteReader::U8(const char* what) {
     return static_cast<std::uint8_t>(bytes_[offset_++]);
 }
 
-float ByteReader::F32(const char* what) { return std::bit_cast<float>(static_cast<std::uint32_t>(Fixed(4, what))); }
+float ByteReader::F32(const char* what) { return BitCast<float>(static_cast<std::uint32_t>(Fixed(4, what))); }
 
-double ByteReader::F64(const char* what) { return std::bit_cast<double>(Fixed(8, what)); }
+double ByteReader::F64(const char* what) { return BitCast<double>(Fixed(8, what)); }
 
 std::uint64_t ByteReader::VarInt(const char* what) {
     const std::size_t start = offset_;

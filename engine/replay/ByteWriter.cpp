@@ -1,12 +1,12 @@
 #include "engine/replay/ByteWriter.h"
 
-#include <bit>
+#include "engine/math/BitCast.h"
 
 namespace engine {
 
-void ByteWriter::F32(float value) { Fixed(std::bit_cast<std::uint32_t>(value), 4); }
+void ByteWriter::F32(float value) { Fixed(BitCast<std::uint32_t>(value), 4); }
 
-void ByteWriter::F64(double value) { Fixed(std::bit_cast<std::uint64_t>(value), 8); }
+void ByteWriter::F64(double value) { Fixed(BitCast<std::uint64_t>(value), 8); }
 
 void ByteWriter::VarInt(std::uint64_t value) {
     while (value >= 0x80) {

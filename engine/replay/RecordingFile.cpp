@@ -1,12 +1,12 @@
 #include "engine/replay/RecordingFile.h"
 
+#include "engine/math/BitCast.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/replay/ByteReader.h"
 #include "engine/replay/ByteWriter.h"
 #include "engine/replay/StateHash.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 
 namespace engine {
@@ -25,8 +25,8 @@ bool IsControlEvent(Kind kind) { return kind == Kind::PressControl || kind == Ki
 
 // Bit for bit, so that a -0 or a NaN position is written out instead of being implied.
 bool SameBits(Vec2 a, Vec2 b) {
-    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
-           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
+    return BitCast<std::uint32_t>(a.x) == BitCast<std::uint32_t>(b.x) &&
+           BitCast<std::uint32_t>(a.y) == BitCast<std::uint32_t>(b.y);
 }
 
 std::uint64_t Checksum(std::string_view bytes) {
@@ -166,7 +166,7 @@ void EncodeFrames(ByteWriter& out, EventEncoder& events, const RunRecording& rec
     out.VarInt(recording.frames.size());
     double lastDelta = 0;
     for (const RunRecording::Frame& frame : recording.frames) {
-        const bool newDelta = std::bit_cast<std::uint64_t>(frame.realDelta) != std::bit_cast<std::uint64_t>(lastDelta);
+        const bool newDelta = BitCast<std::uint64_t>(frame.realDelta) != BitCast<std::uint64_t>(lastDelta);
         out.VarInt(static_cast<std::uint64_t>(frame.events.size()) << 1 | (newDelta ? 1 : 0));
         if (newDelta) out.F64(frame.realDelta);
         lastDelta = frame.realDelta;
@@ -272,7 +272,8 @@ RecordingFile::ReadResult RecordingFile::Decode(std::string_view bytes) {
 }
 
 std::optional<std::string> RecordingFile::Write(const std::filesystem::path& path, const RunRecording& recording) {
-    return AtomicFile::Replace(path, Encode(recording));
+    if (auto problem = AtomicFile::Replace(path, Encode(recording))) return path.string() + ": " + *problem;
+    return std::nullopt;
 }
 
 RecordingFile::ReadResult RecordingFile::Read(const std::filesystem::path& path) {

@@ -30,7 +30,7 @@ public:
     // The recording, or what is wrong with the bytes, without a file name.
     static ReadResult Decode(std::string_view bytes);
 
-    // Written whole or not at all.
+    // Written whole or not at all; what kept it from being written as "FILE: what went wrong".
     static std::optional<std::string> Write(const std::filesystem::path& path, const RunRecording& recording);
     static ReadResult Read(const std::filesystem::path& path);
 };

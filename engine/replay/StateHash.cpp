@@ -1,6 +1,6 @@
 #include "engine/replay/StateHash.h"
 
-#include <bit>
+#include "engine/math/BitCast.h"
 
 namespace engine {
 
@@ -17,9 +17,9 @@ std::uint64_t Mix(std::uint64_t z) {
 
 void StateHash::Add(std::uint64_t value) { state_ = Mix(state_ ^ Mix(value + 0x9E3779B97F4A7C15ull)); }
 
-void StateHash::Add(float value) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
+void StateHash::Add(float value) { Add(static_cast<std::uint64_t>(BitCast<std::uint32_t>(value))); }
 
-void StateHash::Add(double value) { Add(std::bit_cast<std::uint64_t>(value)); }
+void StateHash::Add(double value) { Add(BitCast<std::uint64_t>(value)); }
 
 void StateHash::Add(std::string_view text) {
     Add(static_cast<std::uint64_t>(text.size()));

@@ -2,10 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
-#include "engine/ui/UiDrawItem.h"
+#include "engine/ui/DrawItemSink.h"
 #include "engine/ui/UiLayout.h"
-
-#include <vector>
 
 namespace engine {
 
@@ -20,7 +18,7 @@ public:
 
     // The colour it is drawn in: dimmed while a selectable of its own object is not interactable.
     Color DrawColor() const;
-    virtual void AppendDrawItems(const UiFrame& frame, std::vector<UiDrawItem>& out) const = 0;
+    virtual void AppendDrawItems(const UiFrame& frame, DrawItemSink& out) const = 0;
 
     static void Reflect(TypeBuilder<Graphic>& type);
 

@@ -23,15 +23,13 @@ Mat4 Image::SpriteToRect(const ScreenRect& rect) const {
     return Mat4::TRS(ToVec3(offset), Quat::Identity(), {factor.x, factor.y, 1});
 }
 
-void Image::AppendDrawItems(const UiFrame& frame, std::vector<UiDrawItem>& out) const {
-    UiDrawItem item;
-    item.rect = frame.rect;
-    item.color = DrawColor();
-    if (sprite_) {
-        item.kind = UiDrawKind::Image;
-        AppendSprite(*sprite_, SpriteToRect(frame.rect), item.color, item.shapes);
+void Image::AppendDrawItems(const UiFrame& frame, DrawItemSink& out) const {
+    if (!sprite_) {
+        out.Add(UiDrawKind::Rect, frame.rect, DrawColor());
+        return;
     }
-    out.push_back(std::move(item));
+    UiDrawItem& item = out.Add(UiDrawKind::Image, frame.rect, DrawColor());
+    out.AppendSprite(item, *sprite_, SpriteToRect(frame.rect), item.color);
 }
 
 void Image::Reflect(TypeBuilder<Image>& type) {

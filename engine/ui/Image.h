@@ -18,7 +18,7 @@ public:
     bool PreservesAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
 
-    void AppendDrawItems(const UiFrame& frame, std::vector<UiDrawItem>& out) const override;
+    void AppendDrawItems(const UiFrame& frame, DrawItemSink& out) const override;
 
     static void Reflect(TypeBuilder<Image>& type);
 

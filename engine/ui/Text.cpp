@@ -4,15 +4,11 @@
 
 namespace engine {
 
-void Text::AppendDrawItems(const UiFrame& frame, std::vector<UiDrawItem>& out) const {
-    UiDrawItem item;
-    item.kind = UiDrawKind::Text;
-    item.rect = frame.rect;
-    item.color = DrawColor();
+void Text::AppendDrawItems(const UiFrame& frame, DrawItemSink& out) const {
+    UiDrawItem& item = out.Add(UiDrawKind::Text, frame.rect, DrawColor());
     item.text = text_;
     item.fontSize = fontSize_ * frame.scale;
     item.alignment = alignment_;
-    out.push_back(std::move(item));
 }
 
 void Text::Reflect(TypeBuilder<Text>& type) {

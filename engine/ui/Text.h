@@ -22,7 +22,7 @@ public:
     TextAlignment Alignment() const { return alignment_; }
     void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
 
-    void AppendDrawItems(const UiFrame& frame, std::vector<UiDrawItem>& out) const override;
+    void AppendDrawItems(const UiFrame& frame, DrawItemSink& out) const override;
 
     static void Reflect(TypeBuilder<Text>& type);
 

@@ -1,5 +1,6 @@
 #include "engine/ui/UiLayout.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
@@ -19,9 +20,28 @@ void LayOutSubtree(GameObject& object, const UiFrame& parent, std::vector<UiPlac
     }
 }
 
-bool InsideAnotherCanvas(const Canvas& canvas) {
-    const Transform* parent = canvas.GetTransform().Parent();
-    return parent && parent->GetGameObject().GetComponentInParent<Canvas>();
+// Canvases that another canvas contains are drawn as part of it, so the search
+// stops at the first object that carries a canvas, enabled or not.
+void CollectOutermostCanvases(const GameObject& object, std::vector<Canvas*>& out) {
+    if (!object.IsActiveInHierarchy()) return;
+    bool carriesCanvas = false;
+    // Past the transform, which always comes first and is no canvas.
+    for (const auto& component : object.Components().subspan(1)) {
+        Canvas* canvas = ComponentCast<Canvas>::From(*component);
+        if (!canvas) continue;
+        carriesCanvas = true;
+        if (canvas->IsEnabled()) out.push_back(canvas);
+    }
+    if (carriesCanvas) return;
+    for (const Transform* child : object.GetTransform().Children()) CollectOutermostCanvases(child->GetGameObject(), out);
+}
+
+// Stable without the buffer std::stable_sort allocates on every call; there are
+// only ever a few canvases.
+void SortBySortingOrder(std::vector<Canvas*>& canvases) {
+    const auto before = [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); };
+    for (auto next = canvases.begin(); next != canvases.end(); ++next)
+        std::rotate(std::upper_bound(canvases.begin(), next, *next, before), next, next + 1);
 }
 
 }  // namespace
@@ -41,21 +61,26 @@ UiFrame ScreenFrameOf(const GameObject& object) {
 
 std::vector<Canvas*> CanvasesInDrawOrder(const Scene& scene) {
     std::vector<Canvas*> canvases;
-    for (const GameObject* root : scene.Roots()) {
-        for (Canvas* canvas : root->GetComponentsInChildren<Canvas>()) {
-            if (canvas->IsEnabled() && !InsideAnotherCanvas(*canvas)) canvases.push_back(canvas);
-        }
-    }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    CanvasesInDrawOrder(scene, canvases);
     return canvases;
+}
+
+void CanvasesInDrawOrder(const Scene& scene, std::vector<Canvas*>& out) {
+    out.clear();
+    for (const GameObject* root : scene.Roots()) CollectOutermostCanvases(*root, out);
+    SortBySortingOrder(out);
 }
 
 std::vector<UiPlacement> LayOutCanvas(const Canvas& canvas) {
     std::vector<UiPlacement> placements;
-    GameObject& root = canvas.GetGameObject();
-    if (root.IsActiveInHierarchy()) LayOutSubtree(root, {}, placements);
+    LayOutCanvas(canvas, placements);
     return placements;
+}
+
+void LayOutCanvas(const Canvas& canvas, std::vector<UiPlacement>& out) {
+    out.clear();
+    GameObject& root = canvas.GetGameObject();
+    if (root.IsActiveInHierarchy()) LayOutSubtree(root, {}, out);
 }
 
 }  // namespace engine

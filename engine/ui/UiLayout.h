@@ -30,8 +30,13 @@ UiFrame ScreenFrameOf(const GameObject& object);
 
 // The active and enabled canvases that no other canvas contains, in drawing order.
 std::vector<Canvas*> CanvasesInDrawOrder(const Scene& scene);
+// The same into the caller's buffer, replacing its contents: what runs every
+// frame keeps one and allocates nothing once it has grown.
+void CanvasesInDrawOrder(const Scene& scene, std::vector<Canvas*>& out);
 // Every active object of the canvas with its frame, in drawing order: parents
 // before their children, earlier siblings before later ones.
 std::vector<UiPlacement> LayOutCanvas(const Canvas& canvas);
+// The same into the caller's buffer, replacing its contents.
+void LayOutCanvas(const Canvas& canvas, std::vector<UiPlacement>& out);
 
 }  // namespace engine

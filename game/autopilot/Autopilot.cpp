@@ -51,8 +51,9 @@ Autopilot::Autopilot(engine::Engine& engine, std::size_t ship) : engine_(engine)
 void Autopilot::Step() {
     framesToNextPress_ = std::max(framesToNextPress_ - 1, 0);
     framesToNextSwitch_ = std::max(framesToNextSwitch_ - 1, 0);
-    if (PressSomeButton()) return;
+    // Looked up once: nothing changes the scene unless a button is pressed, and then the step ends.
     const auto* ship = engine_.GetScene().FindObjectOfType<PlayerAirplane>();
+    if (PressSomeButton(ship)) return;
     if (!ship) {
         HoldDrag(false);
         return;
@@ -67,15 +68,14 @@ void Autopilot::Step() {
 
 // A finger is lifted from the ship before it taps a panel.
 // While an advertisement plays it is watched to the end: skipping gives no revive.
-bool Autopilot::PressSomeButton() {
+bool Autopilot::PressSomeButton(const PlayerAirplane* ship) {
     const engine::Scene& scene = engine_.GetScene();
     if (engine_.Services().Ads().Countdown()) {
         HoldDrag(false);
         return true;
     }
     if (ChooseShip(scene)) return true;
-    const auto chosen =
-        PanelChoice::Choose(PanelChoice::PressableButtons(scene), scene.FindObjectOfType<PlayerAirplane>());
+    const auto chosen = PanelChoice::Choose(PanelChoice::PressableButtons(scene), ship);
     if (!chosen) return false;
     HoldDrag(false);
     if (framesToNextPress_ > 0) return true;

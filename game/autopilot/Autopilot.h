@@ -45,7 +45,7 @@ public:
     static constexpr int kFramesBeforeHittingBack = 5 * 60;
 
 private:
-    bool PressSomeButton();
+    bool PressSomeButton(const PlayerAirplane* ship);
     // Presses the wanted ship's toggle while it is off; true while the menu is not ready to start.
     bool ChooseShip(const engine::Scene& scene);
     void Press(const engine::Scene& scene, engine::Vec2 point);

@@ -1,6 +1,7 @@
 #include "game/autopilot/DeathWatch.h"
 
 #include "engine/Engine.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -26,7 +27,7 @@ std::string NameOf(const engine::GameObject& source) {
 
 const IDamageSource* HarmfulSource(const engine::GameObject& object, const PlayerAirplane& ship) {
     for (const auto& component : object.Components()) {
-        const auto* source = dynamic_cast<const IDamageSource*>(component.get());
+        const auto* source = engine::ComponentCast<IDamageSource>::From(*component);
         if (source && component->IsEnabled() && source->UnitCamp() == EUnitCamp::Monster &&
             source->GetDamageResultTo(ship).dealDamage)
             return source;

@@ -27,8 +27,9 @@ constexpr std::string_view kRerollButton = "ReRoll";
 // The other buttons worth pressing, best first: start a run, open a pending level, confirm the
 // enemies' upgrades, revive, else restart or go back, close the card book's page, and refuse a
 // card only when none can be taken. The menu's card book leads nowhere, so it is left alone.
-constexpr std::array<std::string_view, 8> kButtonsByPreference{
-    "StartButton", "LevelUpButton", "Confirm", "ReviveButton", "RestartButton", "BackButton", "CloseButton", "NoUpgrade"};
+constexpr std::array<std::string_view, 8> kButtonsByPreference{"StartButton",   "LevelUpButton", "Confirm",
+                                                               "ReviveButton",  "RestartButton", "BackButton",
+                                                               "CloseButton",   "NoUpgrade"};
 
 bool Named(const PanelChoice::Button& button, std::string_view name) {
     return button.selectable->GetGameObject().GetName() == name;

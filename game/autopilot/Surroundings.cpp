@@ -1,5 +1,6 @@
 #include "game/autopilot/Surroundings.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -19,12 +20,12 @@ engine::Vec2 PlanarPosition(const engine::GameObject& object) {
 void Look(const engine::GameObject& object, const PlayerAirplane& ship, Surroundings& seen) {
     for (const auto& component : object.Components()) {
         if (!component->IsEnabled()) continue;
-        if (const auto* source = dynamic_cast<const IDamageSource*>(component.get());
+        if (const auto* source = engine::ComponentCast<IDamageSource>::From(*component);
             source && source->UnitCamp() == EUnitCamp::Monster) {
             seen.sources.push_back(
                 {PlanarPosition(object), source->HitType(), source->GetDamageResultTo(ship).dealDamage});
         }
-        if (const auto* taker = dynamic_cast<const IDamageTaker*>(component.get());
+        if (const auto* taker = engine::ComponentCast<IDamageTaker>::From(*component);
             taker && taker->UnitCamp() == EUnitCamp::Monster) {
             seen.enemies.push_back({PlanarPosition(object), taker->HitType(), false});
         }

@@ -3,20 +3,15 @@
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/units/UnitVelocityTurning.h"
 
-#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace game {
-
-namespace {
-
-constexpr std::size_t kInitialSearchCapacity = 16;
-
-}  // namespace
 
 void AutoTargetFollowingBase::OnCreate() {
     turning = GetComponent<UnitVelocityTurning>();
@@ -38,32 +33,31 @@ void AutoTargetFollowingBase::SetTurnTarget() {
     }
 }
 
-// A full buffer may have cut the answer short, so it grows and asks again; this
-// settles after the first frames.
-std::size_t AutoTargetFollowingBase::QueryColliders(engine::Vec2 center) {
-    const engine::PhysicsWorld& physics = GetEngine().Physics();
-    std::size_t count = physics.OverlapCircle(center, detectRadius, contactFilter, detectedColliders);
-    while (count == detectedColliders.size()) {
-        detectedColliders.resize(std::max(kInitialSearchCapacity, detectedColliders.size() * 2));
-        count = physics.OverlapCircle(center, detectRadius, contactFilter, detectedColliders);
-    }
-    return count;
-}
-
-// Distances go to the colliders' object positions; ties keep the earlier collider.
-// The acceptance test only decides among candidates that would be nearer, which
-// picks the same target as testing every candidate and spares most of the tests.
+// The candidates are the colliders a circle query would report, taken from the
+// physics world's list of the last step rather than searched for each bullet; the
+// list is in the order a query reports, so ties still keep the earlier collider.
+// Distances go to the colliders' object positions. Whether a candidate is on and
+// acceptable is asked only of those that would be nearer, which picks the same
+// target as asking every one and spares most of the questions. The square root
+// is taken only of a squared distance below the best one's: the root never falls
+// as the square grows, so no other could be nearer.
 engine::Transform* AutoTargetFollowingBase::DetectTarget() {
     const engine::Vec2 position = engine::XY(GetTransform().Position());
-    const std::size_t count = QueryColliders(position);
+    const engine::WorldCircle circle{position, detectRadius};
+    const engine::ShapeAabb circleBounds = engine::AabbOf(circle);
     engine::Transform* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (std::size_t i = 0; i < count; ++i) {
-        const engine::Collider& collider = *detectedColliders[i];
+    float bestSquared = std::numeric_limits<float>::infinity();
+    for (const engine::PlacedCollider& placed : GetEngine().Physics().CollidersOfLastStep(contactFilter.layerMask)) {
+        if (!placed.Touches(circle, circleBounds)) continue;
+        const engine::Collider& collider = *placed.collider;
         engine::Transform& candidate = collider.GetTransform();
-        const float distance = engine::Distance(engine::XY(candidate.Position()), position);
-        if (distance < bestDistance && IsTargetOk(collider)) {
+        const float squared = engine::LengthSquared(engine::XY(candidate.Position()) - position);
+        if (squared >= bestSquared) continue;
+        const float distance = std::sqrt(squared);
+        if (distance < bestDistance && contactFilter.Admits(collider) && IsTargetOk(collider)) {
             bestDistance = distance;
+            bestSquared = squared;
             best = &candidate;
         }
     }

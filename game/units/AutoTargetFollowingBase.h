@@ -6,8 +6,6 @@
 #include "engine/physics/ContactFilter.h"
 #include "game/units/ContactFilterSettings.h"
 
-#include <vector>
-
 namespace engine {
 class Collider;
 class Rigidbody;
@@ -41,11 +39,6 @@ protected:
     virtual bool IsTargetOk(const engine::Collider& collider) const;
 
 private:
-    std::size_t QueryColliders(engine::Vec2 center);
-
-    // Reused every frame so that the search allocates nothing; its entries are
-    // only valid during the frame that wrote them.
-    std::vector<engine::Collider*> detectedColliders;
     engine::Ref<UnitVelocityTurning> turning;
     engine::Ref<engine::Rigidbody> thisRigidBody;
     engine::ContactFilter contactFilter;

@@ -1,6 +1,5 @@
 #include "game/units/BulletAutoEnemyFollowing.h"
 
-#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -8,19 +7,6 @@
 #include "game/units/IDamageTaker.h"
 
 namespace game {
-
-namespace {
-
-// The first taker among the object's components, as a component lookup finds it;
-// asked for every nearer candidate of every homing bullet, hence the cached cast.
-const IDamageTaker* DamageTakerOf(const engine::GameObject& object) {
-    for (const auto& component : object.Components()) {
-        if (const auto* taker = engine::ComponentCast<IDamageTaker>::From(*component)) return taker;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 void BulletAutoEnemyFollowing::OnCreate() {
     AutoTargetFollowingBase::OnCreate();
@@ -30,7 +16,7 @@ void BulletAutoEnemyFollowing::OnCreate() {
 // Same-coloured and zero-damage takers are passed over even when they are nearer.
 bool BulletAutoEnemyFollowing::IsTargetOk(const engine::Collider& collider) const {
     if (!bullet) return false;
-    const IDamageTaker* taker = DamageTakerOf(collider.GetGameObject());
+    const IDamageTaker* taker = collider.GetGameObject().GetComponent<IDamageTaker>();
     if (!taker) return false;
     const bool damageable = taker->HitType() != bullet->HitType() && taker->UnitCamp() != bullet->UnitCamp() &&
                             !HasTag(taker->UnitTag(), UnitTag::TakeZeroDamage);

@@ -1,5 +1,5 @@
 # A run recorded with `play --record` (a fixture the autopilot wins quickly) replays to the same world through the command line,
-# and a recording is refused for other content than its own.
+# a recording is refused for other content than its own, and one that cannot be written is named.
 # Run as: cmake -DCLI=<velmora-cli> -DCONTENT=<fixture> -DOTHER=<another fixture> -DWORK=<scratch dir> -P <this file>
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -37,6 +37,12 @@ endif()
 file(COPY "${CONTENT}/" DESTINATION "${WORK}/moved-content")
 run(0 output errors replay "${recording}" --content "${WORK}/moved-content")
 expect_start("${output}" "replay matches ${recording}: ${frames} frames, ")
+
+# A recording that cannot be written is named after the line of the run, which was played.
+file(WRITE "${WORK}/a-file" "")
+run(1 output errors play "${CONTENT}" --autopilot --seed 5 --record "${WORK}/a-file/run.rec")
+expect_start("${output}" "seed 5: ")
+expect_start("${errors}" "${WORK}/a-file/run.rec: cannot create the directory '${WORK}/a-file': ")
 
 run(1 output errors replay "${recording}" --content "${OTHER}")
 expect_start("${errors}" "${recording}: was recorded with other content than ${OTHER} (expected the same files; --content DIR names where they are now)\n")

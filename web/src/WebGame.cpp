@@ -2,7 +2,6 @@
 
 #include "apps/common/GameContent.h"
 #include "engine/camera/Camera.h"
-#include "engine/render/BuildRenderList.h"
 #include "engine/render/ScreenSize.h"
 
 #include <emscripten/console.h>
@@ -74,7 +73,8 @@ void WebGame::Draw() {
         drawing_.Encode({});
         return;
     }
-    drawing_.Encode(engine::BuildRenderList(engine_.GetScene(), *camera));
+    listBuilder_.Build(engine_.GetScene(), *camera, list_);
+    drawing_.Encode(list_);
 }
 
 const std::array<float, 3>& WebGame::LocateObject(const std::string& path) {

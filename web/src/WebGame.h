@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/render/FlatRenderList.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/RenderListBuilder.h"
 #include "engine/ui/PointerRouter.h"
 #include "web/src/WebAudioEvents.h"
 
@@ -41,6 +43,8 @@ private:
 
     engine::Engine engine_;
     engine::PointerRouter pointers_{engine_, engine_.Input()};
+    engine::RenderListBuilder listBuilder_;
+    engine::RenderList list_;
     engine::FlatRenderList drawing_;
     WebAudioEvents sounds_;
     std::string problems_;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace engine::test {
 namespace {
 
@@ -41,6 +43,40 @@ TEST_F(ComponentCastTest, AnswersAsADynamicCastWouldForBasesDerivedClassesAndInt
         EXPECT_EQ(ComponentCast<Rigidbody>::From(collider), nullptr);
         EXPECT_EQ(ComponentCast<Component>::From(object.GetTransform()), &object.GetTransform());
     }
+}
+
+// Component lookups go through the same remembered answers: the first match in
+// the object's order, derived classes found by their base, interfaces by cross-cast.
+TEST_F(ComponentCastTest, LookupsFindTheFirstMatchInOrder) {
+    engine.Types().Register<ShoutingRecorder>();
+    GameObject& object = engine.CreateObject("Object");
+    object.AddComponent<CircleCollider>();
+    auto& shouting = object.AddComponent<ShoutingRecorder>();
+    Recorder& plain = AddRecorder(object, "plain");
+    EXPECT_EQ(object.GetComponent<Recorder>(), &shouting);
+    EXPECT_EQ(object.GetComponent<Shouting>(), static_cast<Shouting*>(&shouting));
+    EXPECT_EQ(object.GetComponent<Rigidbody>(), nullptr);
+    EXPECT_EQ(object.GetComponents<Recorder>(), (std::vector<Recorder*>{&shouting, &plain}));
+    EXPECT_EQ(object.GetComponent<Transform>(), &object.GetTransform());
+}
+
+// Answers are kept per C++ class, not per registry: another engine that registers
+// its types in another order must get the same answers.
+TEST_F(ComponentCastTest, AnswersHoldAcrossEnginesThatRegisterInAnotherOrder) {
+    Engine other;
+    other.GetLog().ClearSinks();
+    other.Types().Register<ShoutingRecorder>();
+    GameObject& there = other.CreateObject("There");
+    auto& shoutingThere = there.AddComponent<ShoutingRecorder>();
+    Component& colliderThere = there.AddComponent<CircleCollider>();
+    engine.Types().Register<ShoutingRecorder>();
+    GameObject& here = engine.CreateObject("Here");
+    Component& colliderHere = here.AddComponent<CircleCollider>();
+    auto& shoutingHere = here.AddComponent<ShoutingRecorder>();
+    EXPECT_EQ(ComponentCast<Shouting>::From(shoutingThere), static_cast<Shouting*>(&shoutingThere));
+    EXPECT_EQ(ComponentCast<Shouting>::From(colliderHere), nullptr);
+    EXPECT_EQ(ComponentCast<Shouting>::From(shoutingHere), static_cast<Shouting*>(&shoutingHere));
+    EXPECT_EQ(ComponentCast<Shouting>::From(colliderThere), nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiTypes.h"
 #include "tests/engine/math/MathTestUtil.h"
@@ -179,6 +180,42 @@ TEST_F(RenderListTest, AKeptListHoldsOnlyTheCurrentFrame) {
     for (const RenderPrimitive& primitive : list.world) marks.push_back(RoundToInt(primitive.color.r * 10));
     EXPECT_EQ(marks, (std::vector<int>{1, 3}));
     EXPECT_EQ(marks, MarksDrawn());
+}
+
+// Interface items are handed on from frame to frame; none keeps the text, the
+// shapes or the font size of the item it was.
+TEST_F(RenderListTest, AKeptInterfaceHoldsOnlyTheCurrentFrame) {
+    GameObject& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    const auto newElement = [&]() -> GameObject& {
+        GameObject& element = engine.CreateObject("Element", &canvas.GetTransform());
+        element.AddComponent<UiRect>();
+        return element;
+    };
+    Image& picture = newElement().AddComponent<Image>();
+    picture.SetSprite(SpriteOf({Square(Marked(1))}));
+    Text& label = newElement().AddComponent<Text>();
+    label.SetText("A label too long for the string's own buffer");
+    RenderListBuilder builder;
+    RenderList list;
+    builder.Build(engine.GetScene(), *camera, list);
+    ASSERT_EQ(list.interface.size(), 2u);
+
+    picture.SetSprite(nullptr);
+    label.SetEnabled(false);
+    newElement().AddComponent<Image>().SetSprite(SpriteOf({Square(Marked(2)), Square(Marked(3))}));
+    builder.Build(engine.GetScene(), *camera, list);
+    ASSERT_EQ(list.interface.size(), 2u);
+    const UiDrawItem& plain = list.interface[0];
+    EXPECT_EQ(plain.kind, UiDrawKind::Rect);
+    EXPECT_TRUE(plain.shapes.empty());
+    const UiDrawItem& image = list.interface[1];
+    EXPECT_EQ(image.kind, UiDrawKind::Image);
+    EXPECT_EQ(image.text, "");
+    EXPECT_EQ(image.fontSize, 0);
+    ASSERT_EQ(image.shapes.size(), 2u);
+    EXPECT_EQ(RoundToInt(image.shapes[0].color.r * 10), 2);
+    EXPECT_EQ(image.shapes[1].points.size(), 4u);
 }
 
 TEST(SpriteContentTest, SpritesLoadFromContentAndUndrawableShapesAreReported) {

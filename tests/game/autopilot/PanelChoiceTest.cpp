@@ -28,7 +28,8 @@ protected:
 
     void Offer(const std::vector<std::string>& cards, bool rerollAffordable) {
         WorldModifierSelectionUI::Cards templates;
-        for (const std::string& card : cards) templates.emplace_back(game.engine.Resources().FindTemplate<UpgradeObject>(card));
+        for (const std::string& card : cards)
+            templates.emplace_back(game.engine.Resources().FindTemplate<UpgradeObject>(card));
         auto* list = game.Find<WorldModifierSelectionUI>("ChoicePanels/LevelUpPanel");
         ASSERT_NE(list, nullptr);
         list->Initialize(templates);

@@ -10,6 +10,9 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
 
 namespace game::test {
 namespace {
@@ -17,6 +20,39 @@ namespace {
 using engine::test::ExpectNear;
 
 constexpr float kTolerance = 1e-3f;
+
+// The bullet's homing with its search and acceptance test in reach of a test.
+class OpenHoming : public BulletAutoEnemyFollowing {
+public:
+    using BulletAutoEnemyFollowing::DetectTarget;
+    using BulletAutoEnemyFollowing::IsTargetOk;
+    static void Reflect(engine::TypeBuilder<OpenHoming>& type) {
+        type.Name("OpenHoming").Base<BulletAutoEnemyFollowing>();
+    }
+};
+
+// Changes the scene between the physics step and the homing, as play can: runs
+// before the bullets, moving, recolouring and switching off some takers, so that
+// what the last step placed and what stands there now differ.
+class Stirrer : public engine::Component {
+public:
+    std::vector<DamageTakerBase*> takers;
+    std::uint32_t seed = 0;
+
+    void OnUpdate() override {
+        std::mt19937 random(seed++);
+        for (DamageTakerBase* taker : takers) {
+            switch (random() % 8) {
+                case 0: taker->GetTransform().SetPosition(taker->GetTransform().Position() + engine::Vec3{0.5f, -0.5f, 0.0f}); break;
+                case 1: taker->SetHitType(taker->HitType() == EHitType::White ? EHitType::Black : EHitType::White); break;
+                case 2: taker->GetGameObject().SetActive(!taker->GetGameObject().IsActiveSelf()); break;
+                case 3: taker->GetComponent<engine::CircleCollider>()->SetTrigger(true); break;
+                default: break;
+            }
+        }
+    }
+    static void Reflect(engine::TypeBuilder<Stirrer>& type) { type.Name("Stirrer"); }
+};
 
 class HomingTest : public UnitsTest {
 public:
@@ -208,6 +244,98 @@ TEST_F(HomingTest, FilterNamesTheLayersToSearch) {
     EXPECT_EQ(everything.layerMask, ~std::uint32_t{0});
     EXPECT_TRUE(everything.useTriggers);
 }
+
+// The search as it was first written: one circle query per bullet, then the
+// nearest acceptable collider in the order the query reports them. The homing
+// must choose exactly what it chooses, ties and all, on a crowded random scene
+// that changes between the physics step and the search.
+class HomingAgainstQueryTest : public HomingTest, public testing::WithParamInterface<std::uint32_t> {
+public:
+    HomingAgainstQueryTest() {
+        engine.Types().Register<OpenHoming>();
+        engine.Types().Register<Stirrer>();
+    }
+
+    OpenHoming& NewOpenHoming(engine::Vec2 position, EHitType colour, float detectRadius) {
+        engine::GameObject& object = NewObject("Bullet", position);
+        object.SetActive(false);
+        object.SetLayer(Layer("PlayerBullet"));
+        object.AddComponent<engine::CircleCollider>().SetRadius(0.1f);
+        object.AddComponent<engine::Rigidbody>();
+        object.AddComponent<UnitBase>().SetWorldVelocity({0.0f, 10.0f});
+        object.AddComponent<UnitVelocityTurning>();
+        auto& bullet = object.AddComponent<BulletBase>();
+        bullet.hitType = colour;
+        bullet.unitCamp = EUnitCamp::Player;
+        auto& homing = object.AddComponent<OpenHoming>();
+        homing.turnSpeed = 90.0f;
+        homing.detectRadius = detectRadius;
+        homing.filter = kFilter;
+        object.SetActive(true);
+        return homing;
+    }
+
+    engine::Transform* QueriedTarget(OpenHoming& homing) {
+        const engine::ContactFilter filter = kFilter.Resolve(engine.Settings(), engine.GetLog(), "");
+        std::vector<engine::Collider*> found(1024);
+        const engine::Vec2 position = engine::XY(homing.GetTransform().Position());
+        const std::size_t count = engine.Physics().OverlapCircle(position, homing.detectRadius, filter, found);
+        engine::Transform* best = nullptr;
+        float bestDistance = std::numeric_limits<float>::max();
+        for (std::size_t i = 0; i < count; ++i) {
+            const float distance = engine::Distance(engine::XY(found[i]->GetTransform().Position()), position);
+            if (distance < bestDistance && homing.IsTargetOk(*found[i])) {
+                bestDistance = distance;
+                best = &found[i]->GetTransform();
+            }
+        }
+        return best;
+    }
+
+    inline static const ContactFilterSettings kFilter{.layers = {"Enemy", "PlayerBullet"}, .useTriggers = false};
+};
+
+TEST_P(HomingAgainstQueryTest, ChoosesWhatAQueryPerBulletChooses) {
+    std::mt19937 random(GetParam());
+    auto coordinate = [&] { return static_cast<float>(static_cast<int>(random() % 25) - 12) * 0.5f; };
+    auto& stirrer = NewObject("Stirrer").AddComponent<Stirrer>();
+    stirrer.seed = GetParam();
+    for (int i = 0; i < 120; ++i) {
+        const EUnitCamp camp = random() % 4 == 0 ? EUnitCamp::Player : EUnitCamp::Monster;
+        DamageTakerBase& taker = NewTaker({coordinate(), coordinate()}, camp, static_cast<EHitType>(random() % 3), 1000);
+        if (random() % 6 == 0) taker.unitTag = UnitTag::TakeZeroDamage;
+        if (random() % 5 == 0) taker.GetComponent<engine::CircleCollider>()->SetTrigger(true);
+        if (random() % 7 == 0) taker.GetTransform().SetParent(&stirrer.GetTransform());
+        stirrer.takers.push_back(&taker);
+    }
+    NewObject("Bare", {coordinate(), coordinate()}).AddComponent<engine::CircleCollider>().SetRadius(0.3f);
+    std::vector<engine::Ref<OpenHoming>> bullets;
+    for (int i = 0; i < 40; ++i) {
+        const EHitType colour = random() % 2 ? EHitType::White : EHitType::Black;
+        bullets.emplace_back(NewOpenHoming({coordinate(), coordinate()}, colour, 1.0f + static_cast<float>(random() % 8)));
+    }
+    auto expectSameChoices = [&](bool duringTheFrame) {
+        for (const engine::Ref<OpenHoming>& bullet : bullets) {
+            if (!bullet) continue;  // used up on a hit
+            engine::Transform* expected = QueriedTarget(*bullet);
+            EXPECT_EQ(bullet->DetectTarget(), expected);
+            if (!duringTheFrame) continue;
+            EXPECT_FLOAT_EQ(TurningOf(*bullet).TurnSpeed(), expected ? 90.0f : 0.0f);
+            if (expected) {
+                EXPECT_EQ(TurningOf(*bullet).Target(), engine::XY(expected->Position()));
+            }
+        }
+    };
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        engine.Tick(kFrame);
+        expectSameChoices(true);
+        stirrer.OnUpdate();  // and again after the searches of the frame
+        expectSameChoices(false);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HomingAgainstQueryTest, testing::Range(std::uint32_t{1}, std::uint32_t{7}));
 
 }  // namespace
 }  // namespace game::test
