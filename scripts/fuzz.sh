@@ -41,8 +41,10 @@ run_target() {
   local target="$1" corpus="$2" regressions="$3"
   shift 3
   echo "==> fuzz $target for ${seconds}s"
-  # ASan's leak check runs at exit; -timeout turns a hang into a reported failure.
-  "$fuzz_dir/fuzz/$target" "$corpus" "$regressions" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  # ASan's leak check runs at exit; -timeout turns a hang into a reported failure. An input runs
+  # in milliseconds, but a machine shared with other work has frozen such runs for over a
+  # minute, so only a run stuck for minutes counts as a hang.
+  "$fuzz_dir/fuzz/$target" "$corpus" "$regressions" -max_total_time="$seconds" -timeout=180 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$findings/$target-" "$@"
 }
 

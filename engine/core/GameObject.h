@@ -41,6 +41,9 @@ public:
     bool IsPrototype() const;
     // From the destroy call of the object or of any object above it.
     bool IsBeingDestroyed() const;
+    // From the destroy call of this object alone: a walk down from the roots that stops at
+    // an object on its way out has already asked its parents.
+    bool IsDestroyRequested() const { return destroyRequested_; }
 
     bool SurvivesSceneLoads() const { return survivesSceneLoads_; }
     // Only root objects can survive; the flag is ignored on children.

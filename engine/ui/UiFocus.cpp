@@ -3,10 +3,9 @@
 #include "engine/core/Scene.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/ui/AdCountdownOverlay.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiInput.h"
-#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiSnapshot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,11 +30,12 @@ struct FocusCandidate {
 
 std::vector<FocusCandidate> Candidates(const Scene& scene) {
     std::vector<FocusCandidate> candidates;
-    for (const Canvas* canvas : CanvasesInDrawOrder(scene)) {
-        for (const UiPlacement& placement : LayOutCanvas(*canvas)) {
+    const UiSnapshot screen(scene);
+    for (const std::vector<UiPlacement>& placements : screen.Canvases()) {
+        for (const UiPlacement& placement : placements) {
             for (Selectable* selectable : placement.object->GetComponents<Selectable>()) {
                 if (!selectable->AcceptsPointer()) continue;
-                const GameObject* top = UiInput::TopmostTargetAt(scene, placement.frame.rect.Centre());
+                const GameObject* top = screen.TopmostTargetAt(placement.frame.rect.Centre());
                 if (top && UiInput::SelectableFor(*top) == selectable) candidates.push_back({selectable, placement.frame});
             }
         }

@@ -4,29 +4,13 @@
 #include "engine/input/InputSystem.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/ui/AdCountdownOverlay.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiSnapshot.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
 namespace engine {
-
-namespace {
-
-bool IsPointerTarget(const GameObject& object) {
-    const auto graphics = object.GetComponents<Graphic>();
-    const auto selectables = object.GetComponents<Selectable>();
-    return std::any_of(graphics.begin(), graphics.end(),
-                       [](const Graphic* graphic) { return graphic->IsEnabled() && graphic->IsPointerTarget(); }) ||
-           std::any_of(selectables.begin(), selectables.end(),
-                       [](const Selectable* selectable) { return selectable->IsEnabled(); });
-}
-
-}  // namespace
 
 bool UiInput::Press(const Scene& scene, Vec2 screenPoint) {
     InputSystemOf(scene.GetCore()).ReportInterfaceEvent(DeviceEvent::Kind::PressInterface, screenPoint);
@@ -75,15 +59,7 @@ bool UiInput::Click(const Scene& scene, Vec2 screenPoint) {
 }
 
 GameObject* UiInput::TopmostTargetAt(const Scene& scene, Vec2 screenPoint) {
-    const auto canvases = CanvasesInDrawOrder(scene);
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        const auto placements = LayOutCanvas(**canvas);
-        for (auto placement = placements.rbegin(); placement != placements.rend(); ++placement) {
-            if (placement->frame.rect.Contains(screenPoint) && IsPointerTarget(*placement->object))
-                return placement->object;
-        }
-    }
-    return nullptr;
+    return UiSnapshot(scene).TopmostTargetAt(screenPoint);
 }
 
 Selectable* UiInput::SelectableFor(const GameObject& target) {

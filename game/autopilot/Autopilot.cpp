@@ -33,6 +33,7 @@ EHitType Opposite(EHitType colour) { return IsBlack(colour) ? EHitType::White : 
 // World units around the ship where bullets and bodies matter.
 constexpr float kDangerRadius = 2.2f;
 constexpr float kColourRadius = 3.0f;
+static_assert(kDangerRadius <= kColourRadius, "the survey leaves out sources beyond the colour radius");
 // The ship's most movement per frame, in world units.
 constexpr float kMaxStep = 0.18f;
 
@@ -61,7 +62,7 @@ void Autopilot::Step() {
     const int score = ship->PlayerStats().Score();
     framesWithoutScore_ = score == lastScore_ ? framesWithoutScore_ + 1 : 0;
     lastScore_ = score;
-    const Surroundings seen = Surroundings::Survey(engine_.GetScene(), *ship);
+    const Surroundings seen = Surroundings::Survey(engine_.GetScene(), *ship, kColourRadius);
     SwitchColourIfWorthIt(*ship, seen);
     Fly(*ship, seen);
 }
@@ -87,8 +88,22 @@ bool Autopilot::PressSomeButton(const PlayerAirplane* ship) {
     return true;
 }
 
+// The menu comes with the scene it is part of, so the scene is searched for it only
+// after a scene change or when the menu found is gone or put away.
+const ShipSelectUI* Autopilot::ShipMenu(const engine::Scene& scene) {
+    const ShipSelectUI* menu = shipMenu_.Get();
+    const bool gone = menuFound_ && (!menu || !menu->GetGameObject().IsActiveInHierarchy() ||
+                                     menu->GetGameObject().IsBeingDestroyed());
+    if (gone || scene.GetName() != menuSearchedIn_) {
+        shipMenu_.Reset(scene.FindObjectOfType<ShipSelectUI>());
+        menuFound_ = shipMenu_ != nullptr;
+        menuSearchedIn_ = scene.GetName();
+    }
+    return shipMenu_.Get();
+}
+
 bool Autopilot::ChooseShip(const engine::Scene& scene) {
-    const auto* menu = scene.FindObjectOfType<ShipSelectUI>();
+    const ShipSelectUI* menu = ShipMenu(scene);
     if (!menu) return false;
     const engine::Toggle* toggle = ship_ < menu->toggles.size() ? menu->toggles[ship_].Get() : nullptr;
     if (toggle && toggle->IsOn()) return false;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/UiInput.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ class Selectable;
 namespace game {
 
 class PlayerAirplane;
+class ShipSelectUI;
 struct Surroundings;
 
 // A player the computer controls. It plays only through what a person uses: the
@@ -48,6 +51,7 @@ private:
     bool PressSomeButton(const PlayerAirplane* ship);
     // Presses the wanted ship's toggle while it is off; true while the menu is not ready to start.
     bool ChooseShip(const engine::Scene& scene);
+    const ShipSelectUI* ShipMenu(const engine::Scene& scene);
     void Press(const engine::Scene& scene, engine::Vec2 point);
     void Fly(const PlayerAirplane& ship, const Surroundings& seen);
     void SwitchColourIfWorthIt(const PlayerAirplane& ship, const Surroundings& seen);
@@ -57,6 +61,9 @@ private:
     engine::Engine& engine_;
     std::size_t ship_;
     bool shipRefused_ = false;
+    engine::Ref<ShipSelectUI> shipMenu_;
+    bool menuFound_ = false;
+    std::optional<std::string> menuSearchedIn_;
     std::vector<std::string> cardsTaken_;
     engine::UiInput ui_;
     std::string dragControl_;

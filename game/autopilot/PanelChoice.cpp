@@ -3,10 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiInput.h"
-#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiSnapshot.h"
 #include "game/autopilot/CardPreferences.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/upgrades/UpgradeObject.h"
@@ -102,14 +101,16 @@ std::optional<PanelChoice::Button> FirstByPreference(const std::vector<PanelChoi
 
 }  // namespace
 
+// The screen does not change while it is read, so it is laid out once for every button's hit test.
 std::vector<PanelChoice::Button> PanelChoice::PressableButtons(const engine::Scene& scene) {
     std::vector<Button> found;
-    for (const engine::Canvas* canvas : engine::CanvasesInDrawOrder(scene)) {
-        for (const engine::UiPlacement& placement : engine::LayOutCanvas(*canvas)) {
+    const engine::UiSnapshot screen(scene);
+    for (const std::vector<engine::UiPlacement>& placements : screen.Canvases()) {
+        for (const engine::UiPlacement& placement : placements) {
             auto* selectable = placement.object->GetComponent<engine::Selectable>();
             if (!selectable || !selectable->AcceptsPointer()) continue;
             const engine::Vec2 centre = placement.frame.rect.Centre();
-            const engine::GameObject* top = engine::UiInput::TopmostTargetAt(scene, centre);
+            const engine::GameObject* top = screen.TopmostTargetAt(centre);
             if (top && engine::UiInput::SelectableFor(*top) == selectable) found.push_back({selectable, centre});
         }
     }

@@ -22,10 +22,12 @@ struct Surroundings {
     };
 
     engine::Vec2 shipPosition;
-    std::vector<Sighting> sources;  // bullets and bodies
-    std::vector<Sighting> enemies;  // what the ship's bullets can damage
+    std::vector<Sighting> sources;  // bullets and bodies closer than the radius asked for
+    std::vector<Sighting> enemies;  // what the ship's bullets can damage, anywhere
 
-    static Surroundings Survey(const engine::Scene& scene, const PlayerAirplane& ship);
+    // Whatever lies farther from the ship than `sourceRadius` cannot hurt it soon nor
+    // decide its colour, so it is not asked how it would hit.
+    static Surroundings Survey(const engine::Scene& scene, const PlayerAirplane& ship, float sourceRadius);
 };
 
 }  // namespace game
