@@ -4,9 +4,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/app/GameInstance.h"
+#include "game/player/PlayerAirplane.h"
 #include "game/ui/CardBookDetail.h"
 #include "game/ui/CardBookItem.h"
 #include "game/ui/CardBookPages.h"
+#include "game/ui/ShipSelectUI.h"
 #include "game/upgrades/UpgradeObject.h"
 #include "tests/game/GameTestEngine.h"
 #include "tests/game/ui/ReadableLayout.h"
@@ -70,6 +74,23 @@ TEST_F(ShippedMenuTest, TheBookHoldsEveryCardAsTheCardShowsItself) {
     }
     EXPECT_GT(cards, 0);
     EXPECT_EQ(static_cast<int>(entries.size()), cards);
+}
+
+// The ship toggles are written by hand; a ship retuned in its template must be retold here.
+TEST_F(ShippedMenuTest, EachShipToggleTellsTheHealthItsShipStartsWith) {
+    const ShipSelectUI* menu = game.engine.GetScene().FindObjectOfType<ShipSelectUI>();
+    const GameInstance* instance = GameInstance::Instance(game.engine);
+    ASSERT_TRUE(menu && instance);
+    ASSERT_EQ(menu->toggles.size(), instance->shipPrefabs.size());
+    for (std::size_t index = 0; index < menu->toggles.size(); ++index) {
+        const engine::Toggle* toggle = menu->toggles[index].Get();
+        const PlayerAirplane* ship = instance->shipPrefabs[index].Get();
+        ASSERT_TRUE(toggle && ship) << "ship " << index;
+        const engine::GameObject* health = Child(toggle->GetGameObject(), "Health");
+        ASSERT_NE(health, nullptr) << toggle->GetGameObject().GetName();
+        EXPECT_EQ(health->GetComponent<engine::Text>()->GetText(), std::to_string(ship->initMaxHealth) + " HEALTH")
+            << toggle->GetGameObject().GetName();
+    }
 }
 
 TEST_F(ShippedMenuTest, EveryPageOfTheBookAndEveryDetailIsReadable) {
