@@ -14,6 +14,7 @@
 #include "engine/content/ResourceStore.h"
 #include "engine/platform/AppDirectories.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "fuzz/ScratchDirectory.h"
 #include "game/GameTypes.h"
 
 #include <cstddef>
@@ -25,7 +26,6 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <unistd.h>
 
 namespace {
 
@@ -36,11 +36,6 @@ constexpr const char* kSlots[] = {"templates/Fuzzed.json", "assets/Fuzzed.json",
                                   "project.json", "input.json"};
 constexpr std::size_t kSlotCount = sizeof(kSlots) / sizeof(kSlots[0]);
 constexpr int kFramesWhenLoaded = 3;
-
-fs::path WorkDirectory() {
-    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    return base / ("velmora-content-fuzz-" + std::to_string(getpid()));
-}
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -65,10 +60,8 @@ const FuzzSetting& Setting() {
     static const FuzzSetting* const setting = [] {
         auto* made = new FuzzSetting;
         game::RegisterGameTypes(*made->types);
-        made->content = WorkDirectory() / "content";
-        made->data = WorkDirectory() / "data";
-        std::error_code ignored;
-        fs::remove_all(WorkDirectory(), ignored);
+        made->content = fuzz::ScratchDirectory("content") / "content";
+        made->data = fuzz::ScratchDirectory("content") / "data";
         for (const char* folder : {"templates", "assets", "scenes"}) fs::create_directories(made->content / folder);
         WriteFile(made->content / "project.json", made->shippedProject);
         return made;

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/AppDirectories.h"
 #include "engine/reflect/RecordJson.h"
+#include "fuzz/ScratchDirectory.h"
 #include "game/GameTypes.h"
 #include "game/app/PlayerSave.h"
 
@@ -15,19 +16,12 @@
 #include <fstream>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& WorkDirectory() {
-    static const fs::path directory = [] {
-        const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        return base / ("velmora-save-fuzz-" + std::to_string(getpid()));
-    }();
-    return directory;
-}
+const fs::path& WorkDirectory() { return fuzz::ScratchDirectory("save"); }
 
 std::string Text(engine::Engine& engine, const game::PlayerSaveData& record) {
     return engine::RecordJson::ToText(engine.Types(), record, engine::JsonLayout::Compact);
