@@ -69,9 +69,14 @@ void GameApp::PlayerShipDamageTaken() {
     if (gui) gui->Refresh();
 }
 
+// A ship that died while the last boss's fall was shown comes back to a run already won and
+// recorded: scrolling on would leave it a run that no boss can end, so the win panel opens.
 void GameApp::PlayerRevived() {
-    if (world) world->SetIsMovingRoot(true);
-    if (gui) gui->Refresh();
+    const bool won = settings && playerShip_ && playerShip_->PlayerStats().DestroyedBosses() >= settings->gameRoundToEnd;
+    if (world && !won) world->SetIsMovingRoot(true);
+    if (!gui) return;
+    gui->Refresh();
+    if (won) gui->EndGame();
 }
 
 void GameApp::Reflect(engine::TypeBuilder<GameApp>& type) {

@@ -142,6 +142,30 @@ TEST_F(ShippedFlowTest, MenuStartDeathReviveDeathRestart) {
     EXPECT_EQ(game.Problems(), std::vector<std::string>{});
 }
 
+// The last boss has fallen and the win is recorded, but the ship dies before the win panel
+// opens: the game over offers its revive, and the revived ship finds the run won.
+TEST_F(ShippedFlowTest, AShipRevivedAfterTheLastBossFellEndsItsRunWithTheWinPanel) {
+    Press("Menu/StartButton");
+    RunUntilScene("GameScene");
+    game.RunFrames(60);
+    GameApp::instance->settings->gameRoundToEnd = 1;
+    Ship().PlayerStats().OnBossDestroyed();
+    EXPECT_EQ(Instance().PlayerRecord().finishedCount, 1);
+    Ship().TakeDamage(Ship().Health);  // one blow, well within the two seconds
+    ASSERT_TRUE(Shown("Gui/GameOverPanel"));
+    game.RunFrames(130, kDisplayFrame);
+    EXPECT_TRUE(Shown("Gui/GameOverPanel"));
+    EXPECT_FALSE(Shown("Gui/GameWinPanel"));
+
+    Press("Gui/GameOverPanel/Card/ReviveButton");
+    game.RunFrames(3);
+    EXPECT_FALSE(Shown("Gui/GameOverPanel"));
+    EXPECT_TRUE(Shown("Gui/GameWinPanel"));
+    EXPECT_FALSE(GameApp::instance->world->IsMovingRoot());
+    EXPECT_EQ(Instance().PlayerRecord().finishedCount, 1);
+    EXPECT_EQ(game.Problems(), std::vector<std::string>{});
+}
+
 TEST_F(ShippedFlowTest, AWonRunIsSavedAndUnlocksTheWedgeInTheMenu) {
     Press("Menu/Ships/WedgeToggle");
     EXPECT_TRUE(Shown("Menu/Ships/UnlockHint"));
