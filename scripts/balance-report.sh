@@ -15,13 +15,7 @@ if ! [[ "$runs_per_ship" =~ ^[1-9][0-9]*$ && "$jobs" =~ ^[1-9][0-9]*$ && "$first
   exit 2
 fi
 
-"$root/scripts/setup.sh"
-(
-  cd "$root"
-  cmake --preset release >/dev/null
-  cmake --build --preset release --target velmora-cli --parallel "$jobs" >/dev/null
-)
-cli="$root/build/release/apps/cli/velmora-cli"
+cli="$("$root/scripts/build-cli.sh" "$jobs")"
 out="$root/build/balance"
 rm -rf "$out"
 mkdir -p "$out"

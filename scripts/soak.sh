@@ -11,13 +11,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 hours="${1:?usage: scripts/soak.sh HOURS [RUNS_PER_BATCH]}"
 runs_per_batch="${2:-40}"
 
-"$root/scripts/setup.sh"
-(
-  cd "$root"
-  cmake --preset release >/dev/null
-  cmake --build --preset release --target velmora-cli --parallel "$(nproc)" >/dev/null
-)
-cli="$root/build/release/apps/cli/velmora-cli"
+cli="$("$root/scripts/build-cli.sh")"
 report_dir="$root/build/soak"
 rm -rf "$report_dir"
 mkdir -p "$report_dir"
