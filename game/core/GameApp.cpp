@@ -72,7 +72,7 @@ void GameApp::PlayerShipDamageTaken() {
 // A ship that died while the last boss's fall was shown comes back to a run already won and
 // recorded: scrolling on would leave it a run that no boss can end, so the win panel opens.
 void GameApp::PlayerRevived() {
-    const bool won = settings && playerShip_ && playerShip_->PlayerStats().DestroyedBosses() >= settings->gameRoundToEnd;
+    const bool won = gui && gui->IsRunWon();
     if (world && !won) world->SetIsMovingRoot(true);
     if (!gui) return;
     gui->Refresh();

@@ -88,6 +88,12 @@ void GameGui::PlayerStatsOnBossDestroyed() {
     GetEngine().Delayed().Schedule(*this, "EndGame", kWinPanelDelay);
 }
 
+bool GameGui::IsRunWon() const {
+    const GameSettings* settings = RunSettings();
+    const PlayerAirplane* ship = RunShip();
+    return settings && ship && ship->PlayerStats().DestroyedBosses() >= settings->gameRoundToEnd;
+}
+
 void GameGui::RecordWonRun() {
     GameInstance* gameInstance = GameInstance::Instance(GetEngine());
     if (!gameInstance) return;

@@ -48,6 +48,8 @@ public:
     virtual void Refresh();
     // The game-over panel when the ship has no health left, the win panel otherwise.
     virtual void EndGame();
+    // True once the ship has destroyed as many bosses as the run asks for.
+    bool IsRunWon() const;
 
     void OnStart() override;
 
