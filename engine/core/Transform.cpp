@@ -9,28 +9,51 @@
 
 namespace engine {
 
-Mat4 Transform::LocalToWorld() const {
-    const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->LocalToWorld() * local : local;
+void Transform::MarkWorldStale() {
+    if (stale_ == kAllStale) return;
+    stale_ = kAllStale;
+    for (Transform* child : children_) child->MarkWorldStale();
 }
 
-Mat4 Transform::WorldToLocal() const { return InverseAffine(LocalToWorld()); }
+const Mat4& Transform::WorldMatrix() const {
+    if (stale_ & kStaleMatrix) {
+        const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+        localToWorld_ = parent_ ? parent_->WorldMatrix() * local : local;
+        stale_ &= ~kStaleMatrix;
+    }
+    return localToWorld_;
+}
 
-Vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Mat4 Transform::LocalToWorld() const { return WorldMatrix(); }
 
-Quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+Mat4 Transform::WorldToLocal() const { return InverseAffine(WorldMatrix()); }
+
+Vec3 Transform::PositionUnderParent() const { return MultiplyPoint(parent_->WorldMatrix(), localPosition_); }
+
+// Roots keep their values too: a bit cleared here only after the parent's own
+// keeps the marks of a chain in step.
+Quat Transform::Rotation() const {
+    if (stale_ & kStaleRotation) {
+        rotation_ = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+        stale_ &= ~kStaleRotation;
+    }
+    return rotation_;
+}
 
 Vec3 Transform::LossyScale() const {
-    if (!parent_) return localScale_;
-    return Scale(parent_->LossyScale(), localScale_);
+    if (stale_ & kStaleScale) {
+        lossyScale_ = parent_ ? Scale(parent_->LossyScale(), localScale_) : localScale_;
+        stale_ &= ~kStaleScale;
+    }
+    return lossyScale_;
 }
 
 void Transform::SetPosition(Vec3 position) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(Quat rotation) {
-    localRotation_ = parent_ ? Normalized(Inverse(parent_->Rotation()) * rotation) : rotation;
+    SetLocalRotation(parent_ ? Normalized(Inverse(parent_->Rotation()) * rotation) : rotation);
 }
 
 void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
@@ -68,13 +91,14 @@ bool Transform::Reparent(Transform* parent, bool keepWorldPlacement) {
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    MarkWorldStale();
     if (keepWorldPlacement) {
         SetPosition(position);
         SetRotation(rotation);
         const Vec3 parentScale = parent_ ? parent_->LossyScale() : Vec3::One();
-        localScale_ = {parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
+        SetLocalScale({parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
                        parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
-                       parentScale.z != 0 ? scale.z / parentScale.z : scale.z};
+                       parentScale.z != 0 ? scale.z / parentScale.z : scale.z});
     }
     return true;
 }
@@ -84,6 +108,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    MarkWorldStale();
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -133,8 +158,11 @@ Transform& Transform::Root() {
 void Transform::Reflect(TypeBuilder<Transform>& type) {
     type.Name("Transform")
         .Field("localPosition", &Transform::localPosition_)
+        .MarksStale(&Transform::MarkWorldStale)
         .Field("localRotation", &Transform::localRotation_)
-        .Field("localScale", &Transform::localScale_);
+        .MarksStale(&Transform::MarkWorldStale)
+        .Field("localScale", &Transform::localScale_)
+        .MarksStale(&Transform::MarkWorldStale);
 }
 
 }  // namespace engine

@@ -14,17 +14,28 @@ template <class T>
 class TypeBuilder;
 
 // Placement of a scene object and its place in the hierarchy. World values are
-// derived from the parent chain on every read, so they are never stale.
+// derived from the parent chain when first read and kept until a local value
+// here or above changes, so that reading them costs no walk to the root.
 class Transform final : public Component {
 public:
     Vec3 LocalPosition() const { return localPosition_; }
     Quat LocalRotation() const { return localRotation_; }
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalPosition(Vec3 position) { localPosition_ = position; }
-    void SetLocalRotation(Quat rotation) { localRotation_ = rotation; }
-    void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+    void SetLocalPosition(Vec3 position) {
+        localPosition_ = position;
+        MarkWorldStale();
+    }
+    void SetLocalRotation(Quat rotation) {
+        localRotation_ = rotation;
+        MarkWorldStale();
+    }
+    void SetLocalScale(Vec3 scale) {
+        localScale_ = scale;
+        MarkWorldStale();
+    }
 
-    Vec3 Position() const;
+    // Inline for roots, whose position is their own, the most common read of all.
+    Vec3 Position() const { return parent_ ? PositionUnderParent() : localPosition_; }
     Quat Rotation() const;
     Vec3 LossyScale() const;
     void SetPosition(Vec3 position);
@@ -66,11 +77,24 @@ private:
     // built; false when the move is refused or changes nothing.
     bool Reparent(Transform* parent, bool keepWorldPlacement);
 
+    // One bit per kept world value. A bit set here is set on every descendant
+    // too, so marking can stop at a transform that is wholly stale already.
+    enum StaleWorld : unsigned char { kStaleMatrix = 1, kStaleRotation = 2, kStaleScale = 4, kAllStale = 7 };
+    void MarkWorldStale();
+    const Mat4& WorldMatrix() const;
+    Vec3 PositionUnderParent() const;
+
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // Derived with exactly the arithmetic of a walk up the chain, so kept values
+    // equal freshly derived ones bit for bit.
+    mutable Mat4 localToWorld_;
+    mutable Quat rotation_;
+    mutable Vec3 lossyScale_;
+    mutable unsigned char stale_ = kAllStale;
 };
 
 }  // namespace engine

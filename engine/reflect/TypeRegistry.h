@@ -143,6 +143,30 @@ public:
         return *this;
     }
 
+    // For the field registered last, whose value the object derives others from:
+    // every write of it, by content, cloning or a script graph, first calls
+    // `markStale`, so that what was derived is derived again when next read.
+    TypeBuilder& MarksStale(void (T::*markStale)()) {
+        FieldInfo& field = info_.fields.back();
+        field.read = [read = std::move(field.read), markStale](void* self, const nlohmann::json& json,
+                                                               ReadContext& context, const std::string& pointer) {
+            (static_cast<T*>(self)->*markStale)();
+            read(self, json, context, pointer);
+        };
+        field.copy = [copy = std::move(field.copy), markStale](const void* source, void* destination,
+                                                               CopyContext& context) {
+            (static_cast<T*>(destination)->*markStale)();
+            copy(source, destination, context);
+        };
+        if (field.set) {
+            field.set = [set = std::move(field.set), markStale](void* self, const Value& value) {
+                (static_cast<T*>(self)->*markStale)();
+                return set(self, value);
+            };
+        }
+        return *this;
+    }
+
     // A value computed by code, readable (and writable when a setter is given) by
     // script graphs; never read from content.
     template <class Getter>

@@ -1,9 +1,13 @@
 #include "engine/Engine.h"
+#include "engine/reflect/ReadContext.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "tests/engine/core/EngineTest.h"
 #include "tests/engine/math/MathTestUtil.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +95,144 @@ TEST_F(TransformTest, SiblingOrderAndPathLookup) {
     EXPECT_EQ(parent.GetTransform().Find("Second/Missing"), nullptr);
     EXPECT_EQ(&second.GetTransform().Root(), &parent.GetTransform());
 }
+
+// Kept world values must equal what a walk up the parent chain derives now, bit
+// for bit, whatever changed since they were last read.
+Mat4 WalkedMatrix(const Transform& transform) {
+    const Mat4 local = Mat4::TRS(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
+    return transform.Parent() ? WalkedMatrix(*transform.Parent()) * local : local;
+}
+
+Quat WalkedRotation(const Transform& transform) {
+    const Transform* parent = transform.Parent();
+    return parent ? WalkedRotation(*parent) * transform.LocalRotation() : transform.LocalRotation();
+}
+
+Vec3 WalkedScale(const Transform& transform) {
+    const Transform* parent = transform.Parent();
+    return parent ? Scale(WalkedScale(*parent), transform.LocalScale()) : transform.LocalScale();
+}
+
+std::vector<float> WorldValues(const Mat4& matrix, Vec3 position, Quat rotation, Vec3 scale) {
+    std::vector<float> values(std::begin(matrix.m), std::end(matrix.m));
+    values.insert(values.end(), {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w,
+                                 scale.x, scale.y, scale.z});
+    return values;
+}
+
+std::vector<float> KeptValues(const Transform& transform) {
+    return WorldValues(transform.LocalToWorld(), transform.Position(), transform.Rotation(), transform.LossyScale());
+}
+
+std::vector<float> WalkedValues(const Transform& transform) {
+    const Transform* parent = transform.Parent();
+    const Vec3 position = parent ? MultiplyPoint(WalkedMatrix(*parent), transform.LocalPosition()) : transform.LocalPosition();
+    return WorldValues(WalkedMatrix(transform), position, WalkedRotation(transform), WalkedScale(transform));
+}
+
+class NoReferences final : public ReferenceResolver {
+public:
+    GameObject* FindByPath(std::string_view) const override { return nullptr; }
+    GameObject* FindTemplate(std::string_view) const override { return nullptr; }
+    std::shared_ptr<TrackedObject> FindAsset(std::string_view) const override { return nullptr; }
+};
+
+class TransformKeptValuesTest;
+
+struct Change {
+    const char* name;
+    std::function<void(TransformKeptValuesTest&)> apply;
+};
+
+void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
+
+// A chain Top / Upper / Middle / Lower / Leaf, each turned, scaled and moved, a
+// loose object beside it and a two-object template; every world value in the
+// scene is read before the change, so each is kept when it happens.
+class TransformKeptValuesTest : public EngineTest, public ::testing::WithParamInterface<Change> {
+public:
+    TransformKeptValuesTest() {
+        Transform* parent = nullptr;
+        for (const char* name : {"Top", "Upper", "Middle", "Lower", "Leaf"}) {
+            Transform& link = engine.CreateObject(name, parent).GetTransform();
+            const float step = static_cast<float>(chain.size() + 1);
+            link.SetLocalPosition({step, -0.5f * step, 0});
+            link.SetLocalRotation(RotationZ(17 * step));
+            link.SetLocalScale({1.5f, 0.75f, 1});
+            chain.push_back(&link);
+            parent = &link;
+        }
+        loose.GetTransform().SetLocalPosition({-3, 2, 0});
+        loose.GetTransform().SetLocalRotation(RotationZ(-40));
+        barrel.GetTransform().SetLocalPosition({0, 1, 0});
+        barrel.GetTransform().SetLocalRotation(RotationZ(25));
+        turret.GetTransform().SetLocalScale({2, 2, 1});
+        for (const Transform* transform : SceneTransforms()) KeptValues(*transform);
+        KeptValues(barrel.GetTransform());
+    }
+
+    std::vector<const Transform*> SceneTransforms() {
+        std::vector<const Transform*> all;
+        const std::function<void(const Transform&)> visit = [&](const Transform& transform) {
+            all.push_back(&transform);
+            for (const Transform* child : transform.Children()) visit(*child);
+        };
+        for (const GameObject* root : engine.GetScene().Roots()) visit(root->GetTransform());
+        return all;
+    }
+
+    void ReadTransformFields(Transform& transform, const char* json) {
+        const NoReferences references;
+        std::vector<ContentError> errors;
+        ReadContext context(engine.Types(), references, "Level.json", errors);
+        ReadFields(nlohmann::json::parse(json), engine.Types().Get<Transform>(), &transform, nullptr, {}, context, "");
+        EXPECT_TRUE(errors.empty());
+    }
+
+    std::vector<Transform*> chain;
+    GameObject& loose = engine.CreateObject("Loose");
+    GameObject& turret = NewPrototype("Turret");
+    GameObject& barrel = NewPrototype("Barrel", &turret);
+};
+
+TEST_P(TransformKeptValuesTest, FollowEveryChange) {
+    GetParam().apply(*this);
+    for (const Transform* transform : SceneTransforms()) {
+        SCOPED_TRACE(transform->GetGameObject().GetName());
+        EXPECT_EQ(KeptValues(*transform), WalkedValues(*transform));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TransformKeptValuesTest,
+    ::testing::Values(
+        Change{"TopMoved", [](auto& t) { t.chain[0]->SetLocalPosition({4, 4, 0}); }},
+        Change{"MiddleTurnedInWorld", [](auto& t) { t.chain[2]->SetRotation(RotationZ(5)); }},
+        Change{"UpperScaled", [](auto& t) { t.chain[1]->SetLocalScale({3, 1, 1}); }},
+        Change{"LowerPlacedInWorld", [](auto& t) { t.chain[3]->SetPositionAndRotation({1, 1, 0}, RotationZ(80)); }},
+        Change{"TopMovedTwiceBetweenReads",
+               [](auto& t) {
+                   t.chain[0]->SetLocalPosition({4, 4, 0});
+                   KeptValues(*t.chain[4]);
+                   t.chain[0]->Translate({0, 2, 0});
+               }},
+        Change{"MiddleMovedUnderLoose", [](auto& t) { t.chain[2]->SetParent(&t.loose.GetTransform()); }},
+        Change{"LowerMovedUnderLooseKeepingLocals",
+               [](auto& t) { t.chain[3]->SetParent(&t.loose.GetTransform(), false); }},
+        Change{"UpperMadeARoot", [](auto& t) { t.chain[1]->SetParent(nullptr, false); }},
+        Change{"LooseMovedAfterTakingTheMiddle",
+               [](auto& t) {
+                   t.chain[2]->SetParent(&t.loose.GetTransform(), false);
+                   KeptValues(*t.chain[4]);
+                   t.loose.GetTransform().SetLocalRotation(RotationZ(10));
+               }},
+        Change{"UpperMovedByContent", [](auto& t) { t.ReadTransformFields(*t.chain[1], R"({"localPosition": [7, 1]})"); }},
+        Change{"UpperTurnedByContent", [](auto& t) { t.ReadTransformFields(*t.chain[1], R"({"localRotation": 33})"); }},
+        Change{"UpperScaledByContent", [](auto& t) { t.ReadTransformFields(*t.chain[1], R"({"localScale": [2, 3]})"); }},
+        Change{"TemplateClonedUnderTheMiddle", [](auto& t) { t.engine.Instantiate(t.turret, *t.chain[2]); }},
+        Change{"TemplateClonedAndPlaced",
+               [](auto& t) { t.engine.Instantiate(t.turret, Vec3{2, -1, 0}, RotationZ(60)); }}),
+    [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine::test
