@@ -22,7 +22,7 @@ void PointStorage::Reclaim(std::vector<RenderPrimitive>& shapes) {
     shapes.clear();
 }
 
-void PointStorage::AppendSprite(const Sprite& sprite, const Mat4& placement, Color tint,
+void PointStorage::AppendSprite(const Sprite& sprite, const Mat4& placement, const Color& tint,
                                 std::vector<RenderPrimitive>& out) {
     for (const SpritePrimitive& primitive : sprite.Primitives()) {
         RenderPrimitive& placed = out.emplace_back();

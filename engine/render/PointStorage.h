@@ -20,7 +20,7 @@ public:
     // Takes the points of every shape in `shapes` and empties it, keeping its buffer.
     void Reclaim(std::vector<RenderPrimitive>& shapes);
     // Appends the sprite's shapes to `out`, placed and tinted.
-    void AppendSprite(const Sprite& sprite, const Mat4& placement, Color tint, std::vector<RenderPrimitive>& out);
+    void AppendSprite(const Sprite& sprite, const Mat4& placement, const Color& tint, std::vector<RenderPrimitive>& out);
 
 private:
     // The next to hand out is at the back.

@@ -7,7 +7,7 @@ void PrimitiveSink::StartFrame(std::vector<RenderPrimitive>& list) {
     list_ = &list;
 }
 
-void PrimitiveSink::AppendSprite(const Sprite& sprite, const Mat4& placement, Color tint) {
+void PrimitiveSink::AppendSprite(const Sprite& sprite, const Mat4& placement, const Color& tint) {
     points_.AppendSprite(sprite, placement, tint, *list_);
 }
 

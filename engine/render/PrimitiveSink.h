@@ -18,7 +18,7 @@ class PrimitiveSink {
 public:
     // Empties `list`, which then receives what the renderers append.
     void StartFrame(std::vector<RenderPrimitive>& list);
-    void AppendSprite(const Sprite& sprite, const Mat4& placement, Color tint);
+    void AppendSprite(const Sprite& sprite, const Mat4& placement, const Color& tint);
 
 private:
     std::vector<RenderPrimitive>* list_ = nullptr;

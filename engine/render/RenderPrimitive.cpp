@@ -27,7 +27,7 @@ void PlaceRound(const SpritePrimitive& primitive, RenderShape shape, float inner
 
 }  // namespace
 
-void PlacePrimitive(const SpritePrimitive& primitive, const Mat4& placement, Color tint, RenderPrimitive& placed) {
+void PlacePrimitive(const SpritePrimitive& primitive, const Mat4& placement, const Color& tint, RenderPrimitive& placed) {
     placed.shape = RenderShape::Polygon;
     placed.color = primitive.color * tint;
     placed.centre = placed.axisX = placed.axisY = {};

@@ -26,6 +26,6 @@ struct RenderPrimitive {
 };
 
 // Overwrites every member of `placed`, keeping the storage its points already have.
-void PlacePrimitive(const SpritePrimitive& primitive, const Mat4& placement, Color tint, RenderPrimitive& placed);
+void PlacePrimitive(const SpritePrimitive& primitive, const Mat4& placement, const Color& tint, RenderPrimitive& placed);
 
 }  // namespace engine
