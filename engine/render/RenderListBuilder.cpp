@@ -45,10 +45,23 @@ void RenderListBuilder::Build(const Scene& scene, const Camera& camera, RenderLi
     world_.StartFrame(list.world);
     interface_.StartFrame(list.interface);
     CollectRenderersInDrawOrder(scene);
-    for (const DrawSlot& slot : slots_) slot.renderer->AppendPrimitives(world_);
+    AppendWorld();
     AppendInterface(scene);
     if (const auto overlay = AdCountdownOverlay::Playing(scene, list.view.screenSize))
         overlay->AppendDrawItems(list.interface);
+}
+
+// Renderers come in drawing order, scattered over memory, and each placement
+// waits for its renderer and then its object to arrive. Asking early for the
+// renderer a few slots ahead, and for the object of one half as far ahead
+// (whose renderer has arrived by then), hides most of that wait.
+void RenderListBuilder::AppendWorld() {
+    constexpr std::size_t kAhead = 6;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        if (i + kAhead < slots_.size()) __builtin_prefetch(slots_[i + kAhead].renderer);
+        if (i + kAhead / 2 < slots_.size()) __builtin_prefetch(&slots_[i + kAhead / 2].renderer->GetGameObject());
+        slots_[i].renderer->AppendPrimitives(world_);
+    }
 }
 
 void RenderListBuilder::AppendInterface(const Scene& scene) {

@@ -34,6 +34,7 @@ private:
     };
 
     void CollectRenderersInDrawOrder(const Scene& scene);
+    void AppendWorld();
     void AppendInterface(const Scene& scene);
 
     PrimitiveSink world_;
