@@ -39,17 +39,27 @@ public:
     template <class T>
     T* FindObjectOfType() const {
         for (const auto& object : objects_) {
-            if (!object->IsActiveInHierarchy() || object->IsBeingDestroyed()) continue;
-            if (T* found = object->template GetComponent<T>()) return found;
+            if (!object->IsActiveInHierarchy()) continue;
+            // Asked last: it walks the parents, and most objects carry no T.
+            T* found = object->template GetComponent<T>();
+            if (found && !object->IsBeingDestroyed()) return found;
         }
         return nullptr;
     }
 
-    // The components of type T that are active and enabled now, in no particular order
+    // The components of type T that are active and enabled now, in the order they became so
     // (HierarchyOrder puts them in the scene's). Objects on their way out are still among them.
     template <class T>
     std::span<Component* const> LiveComponents() const {
         return live_.Of(&IsA<T>, objects_);
+    }
+    // The live T whose object was made first, of those not being destroyed: what
+    // FindObjectOfType finds when no T is switched off on an active object, without
+    // visiting every object made before it.
+    template <class T>
+    T* FirstLive() const {
+        Component* first = FirstMade(LiveComponents<T>());
+        return first ? ComponentCast<T>::From(*first) : nullptr;
     }
     // Told by the lifecycle each time a component's active-and-enabled state flips.
     void LiveStateChanged(Component& component) { live_.StateChanged(component); }
@@ -60,6 +70,7 @@ public:
     void FreeReleased();
 
 private:
+    static Component* FirstMade(std::span<Component* const> components);
     template <class T>
     static bool IsA(const Component& component) {
         return ComponentCast<T>::From(component) != nullptr;
