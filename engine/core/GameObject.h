@@ -4,6 +4,7 @@
 #include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -39,6 +40,8 @@ public:
     // The whole engine, for game code; the engine's own directories reach only GetCore().
     Engine& GetEngine() const;
     bool IsPrototype() const;
+    // Its place among the objects its scene has made: later objects have larger numbers.
+    std::uint64_t CreationIndex() const { return creationIndex_; }
     // From the destroy call of the object or of any object above it.
     bool IsBeingDestroyed() const;
     // From the destroy call of this object alone: a walk down from the roots that stops at
@@ -122,6 +125,7 @@ private:
     bool survivesSceneLoads_ = false;
     bool destroyRequested_ = false;
     bool released_ = false;
+    std::uint64_t creationIndex_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
 };

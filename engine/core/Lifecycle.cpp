@@ -98,6 +98,7 @@ void Lifecycle::CreateAndEnable(Component& component) {
     }
     if (component.enabledState_ || !component.IsEnabled() || !component.GetGameObject().IsActiveInHierarchy()) return;
     component.enabledState_ = true;
+    component.GetGameObject().GetScene().LiveStateChanged(component);
     if (!component.started_ && !component.pendingStart_) {
         component.pendingStart_ = true;
         pendingStarts_.push_back(&component);
@@ -108,6 +109,7 @@ void Lifecycle::CreateAndEnable(Component& component) {
 void Lifecycle::Disable(Component& component) {
     if (!component.enabledState_) return;
     component.enabledState_ = false;
+    component.GetGameObject().GetScene().LiveStateChanged(component);
     RunGuarded(component, &Component::OnDisable, "OnDisable");
 }
 

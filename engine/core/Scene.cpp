@@ -18,6 +18,7 @@ Scene::~Scene() {
 GameObject& Scene::NewObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects_.back();
+    object.creationIndex_ = objectsMade_++;
     if (parent) object.GetTransform().Reparent(parent, false);
     return object;
 }

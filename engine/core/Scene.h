@@ -2,9 +2,12 @@
 
 #include "engine/core/CoreServices.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveComponents.h"
 #include "engine/core/SceneRoots.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,16 +45,33 @@ public:
         return nullptr;
     }
 
+    // The components of type T that are active and enabled now, in no particular order
+    // (HierarchyOrder puts them in the scene's). Objects on their way out are still among them.
+    template <class T>
+    std::span<Component* const> LiveComponents() const {
+        return live_.Of(&IsA<T>, objects_);
+    }
+    // Told by the lifecycle each time a component's active-and-enabled state flips.
+    void LiveStateChanged(Component& component) { live_.StateChanged(component); }
+
     // Destruction is carried out in two moves: the lifecycle releases objects once
     // their last steps have run, then frees them all at once.
     void Release(GameObject& object);
     void FreeReleased();
 
 private:
+    template <class T>
+    static bool IsA(const Component& component) {
+        return ComponentCast<T>::From(component) != nullptr;
+    }
+
     CoreServices& core_;
     std::string name_;
     bool holdsPrototypes_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::uint64_t objectsMade_ = 0;
+    // Asking for a kind starts its record, which reading a const scene may do.
+    mutable engine::LiveComponents live_;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/ui/UiLayout.h"
 
-#include "engine/core/ComponentCast.h"
+#include "engine/core/HierarchyOrder.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
@@ -20,20 +20,12 @@ void LayOutSubtree(GameObject& object, const UiFrame& parent, std::vector<UiPlac
     }
 }
 
-// Canvases that another canvas contains are drawn as part of it, so the search
-// stops at the first object that carries a canvas, enabled or not.
-void CollectOutermostCanvases(const GameObject& object, std::vector<Canvas*>& out) {
-    if (!object.IsActiveInHierarchy()) return;
-    bool carriesCanvas = false;
-    // Past the transform, which always comes first and is no canvas.
-    for (const auto& component : object.Components().subspan(1)) {
-        Canvas* canvas = ComponentCast<Canvas>::From(*component);
-        if (!canvas) continue;
-        carriesCanvas = true;
-        if (canvas->IsEnabled()) out.push_back(canvas);
+// Canvases that another canvas contains are drawn as part of it, enabled or not.
+bool InsideAnotherCanvas(const GameObject& object) {
+    for (const Transform* above = object.GetTransform().Parent(); above; above = above->Parent()) {
+        if (above->GetGameObject().GetComponent<Canvas>()) return true;
     }
-    if (carriesCanvas) return;
-    for (const Transform* child : object.GetTransform().Children()) CollectOutermostCanvases(child->GetGameObject(), out);
+    return false;
 }
 
 // Stable without the buffer std::stable_sort allocates on every call; there are
@@ -67,7 +59,11 @@ std::vector<Canvas*> CanvasesInDrawOrder(const Scene& scene) {
 
 void CanvasesInDrawOrder(const Scene& scene, std::vector<Canvas*>& out) {
     out.clear();
-    for (const GameObject* root : scene.Roots()) CollectOutermostCanvases(*root, out);
+    for (Component* live : scene.LiveComponents<Canvas>()) {
+        auto* canvas = static_cast<Canvas*>(live);
+        if (!InsideAnotherCanvas(canvas->GetGameObject())) out.push_back(canvas);
+    }
+    std::sort(out.begin(), out.end(), HierarchyOrder());
     SortBySortingOrder(out);
 }
 

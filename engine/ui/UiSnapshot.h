@@ -11,8 +11,8 @@ class GameObject;
 class Scene;
 
 // The interface laid out once: every outermost canvas in drawing order with its
-// placements. Finding the canvases walks the whole scene, so what asks many
-// questions of one unchanged screen (a hit test at every button's centre) asks
+// placements. Laying out visits every active object of every canvas, so what asks
+// many questions of one unchanged screen (a hit test at every button's centre) asks
 // them of one snapshot instead of laying the screen out again for each.
 class UiSnapshot {
 public:

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiSnapshot.h"
@@ -99,11 +100,22 @@ std::optional<PanelChoice::Button> FirstByPreference(const std::vector<PanelChoi
     });
 }
 
+// Only a selectable that takes the pointer, under a canvas, can be pressed; in play there is
+// none, and the screen need not be laid out to know it.
+bool AnyButtonUp(const engine::Scene& scene) {
+    const auto live = scene.LiveComponents<engine::Selectable>();
+    return std::any_of(live.begin(), live.end(), [](const engine::Component* component) {
+        const auto* selectable = engine::ComponentCast<engine::Selectable>::From(*component);
+        return selectable->AcceptsPointer() && selectable->GetGameObject().GetComponentInParent<engine::Canvas>();
+    });
+}
+
 }  // namespace
 
 // The screen does not change while it is read, so it is laid out once for every button's hit test.
 std::vector<PanelChoice::Button> PanelChoice::PressableButtons(const engine::Scene& scene) {
     std::vector<Button> found;
+    if (!AnyButtonUp(scene)) return found;
     const engine::UiSnapshot screen(scene);
     for (const std::vector<engine::UiPlacement>& placements : screen.Canvases()) {
         for (const engine::UiPlacement& placement : placements) {

@@ -2,11 +2,15 @@
 
 #include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyOrder.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/units/IDamageSource.h"
 #include "game/units/IDamageTaker.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace game {
 
@@ -17,49 +21,34 @@ engine::Vec2 PlanarPosition(const engine::GameObject& object) {
     return {position.x, position.y};
 }
 
-struct Looker {
-    const PlayerAirplane& ship;
-    float sourceRadius;
-    Surroundings& seen;
-
-    void Look(const engine::GameObject& object) const {
-        // Past the transform, which always comes first and is neither a source nor a taker.
-        for (const auto& component : object.Components().subspan(1)) {
-            if (!component->IsEnabled()) continue;
-            if (const auto* source = engine::ComponentCast<IDamageSource>::From(*component);
-                source && source->UnitCamp() == EUnitCamp::Monster) {
-                LookAtSource(object, *source);
-            }
-            if (const auto* taker = engine::ComponentCast<IDamageTaker>::From(*component);
-                taker && taker->UnitCamp() == EUnitCamp::Monster) {
-                seen.enemies.push_back({PlanarPosition(object), taker->HitType(), false});
-            }
-        }
+// The live components of kind T on the enemies' side, in the order the survey used to meet
+// them walking the scene from a stack (SiblingOrder::LastToFirst): among equally near
+// ones the first seen wins, so that order is part of every decision.
+template <class T>
+std::vector<const engine::Component*> EnemySide(const engine::Scene& scene) {
+    std::vector<const engine::Component*> found;
+    for (const engine::Component* component : scene.LiveComponents<T>()) {
+        if (component->GetGameObject().IsBeingDestroyed()) continue;
+        if (engine::ComponentCast<T>::From(*component)->UnitCamp() == EUnitCamp::Monster) found.push_back(component);
     }
-
-    void LookAtSource(const engine::GameObject& object, const IDamageSource& source) const {
-        const engine::Vec2 position = PlanarPosition(object);
-        if (!(engine::Length(position - seen.shipPosition) < sourceRadius)) return;
-        seen.sources.push_back({position, source.HitType(), source.GetDamageResultTo(ship).dealDamage});
-    }
-};
+    std::sort(found.begin(), found.end(), engine::HierarchyOrder(engine::SiblingOrder::LastToFirst));
+    return found;
+}
 
 }  // namespace
 
 Surroundings Surroundings::Survey(const engine::Scene& scene, const PlayerAirplane& ship, float sourceRadius) {
     Surroundings seen;
     seen.shipPosition = PlanarPosition(ship.GetGameObject());
-    const Looker looker{ship, sourceRadius, seen};
-    std::vector<const engine::Transform*> pending;
-    for (const engine::GameObject* root : scene.Roots()) pending.push_back(&root->GetTransform());
-    while (!pending.empty()) {
-        const engine::Transform* node = pending.back();
-        pending.pop_back();
-        const engine::GameObject& object = node->GetGameObject();
-        // Reached only through parents that are not on their way out, so only its own destroy call counts.
-        if (!object.IsActiveInHierarchy() || object.IsDestroyRequested()) continue;
-        looker.Look(object);
-        for (const engine::Transform* child : node->Children()) pending.push_back(child);
+    for (const engine::Component* component : EnemySide<IDamageSource>(scene)) {
+        const engine::Vec2 position = PlanarPosition(component->GetGameObject());
+        if (!(engine::Length(position - seen.shipPosition) < sourceRadius)) continue;
+        const auto& source = *engine::ComponentCast<IDamageSource>::From(*component);
+        seen.sources.push_back({position, source.HitType(), source.GetDamageResultTo(ship).dealDamage});
+    }
+    for (const engine::Component* component : EnemySide<IDamageTaker>(scene)) {
+        const auto& taker = *engine::ComponentCast<IDamageTaker>::From(*component);
+        seen.enemies.push_back({PlanarPosition(component->GetGameObject()), taker.HitType(), false});
     }
     return seen;
 }

@@ -4,6 +4,10 @@
 #include "tests/engine/math/MathTestUtil.h"
 #include "tests/engine/ui/UiTestScene.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -85,6 +89,53 @@ TEST_F(UiLayoutTest, LayoutVisitsActiveObjectsParentsFirstThenSiblingsInOrder) {
     std::vector<std::string> names;
     for (const UiPlacement& placement : LayOutCanvas(*canvas)) names.push_back(placement.object->GetName());
     EXPECT_EQ(names, (std::vector<std::string>{"Canvas", "First", "First/child", "Second"}));
+}
+
+// A canvas inside another, enabled or not, is drawn as part of it; equal sorting orders draw
+// in hierarchy order, which moves make different from the order of creation.
+TEST_F(UiLayoutTest, TheOutermostCanvasesFollowEveryChangeOfTheirObjects) {
+    GameObject& holder = engine.CreateObject("Holder");
+    GameObject& overlayObject = engine.CreateObject("Overlay");
+    Canvas& overlay = overlayObject.AddComponent<Canvas>();
+    GameObject& innerObject = engine.CreateObject("Inner", &Element("Frame", {}, {}, &overlayObject).GetTransform());
+    Canvas& inner = innerObject.AddComponent<Canvas>();
+    GameObject& late = engine.CreateObject("Late", &holder.GetTransform());
+    late.AddComponent<Canvas>();
+    const auto drawn = [&] {
+        std::vector<std::string> names;
+        for (const Canvas* each : CanvasesInDrawOrder(engine.GetScene()))
+            names.push_back(each->GetGameObject().GetName());
+        return names;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> drawn;
+    };
+    const Step steps[] = {
+        {"as built: a later object under an earlier root comes first", [] {}, {"Canvas", "Late", "Overlay"}},
+        {"the outer canvas switched off", [&] { overlay.SetEnabled(false); }, {"Canvas", "Late"}},
+        {"the inner one moved out",
+         [&] { innerObject.GetTransform().SetParent(nullptr); },
+         {"Canvas", "Late", "Inner"}},
+        {"the outer one back on", [&] { overlay.SetEnabled(true); }, {"Canvas", "Late", "Overlay", "Inner"}},
+        {"a canvas moved under another",
+         [&] { late.GetTransform().SetParent(&innerObject.GetTransform()); },
+         {"Canvas", "Overlay", "Inner"}},
+        {"the inner one switched off", [&] { inner.SetEnabled(false); }, {"Canvas", "Overlay"}},
+        {"a sorting order raised", [&] { canvas->SetSortingOrder(1); }, {"Overlay", "Canvas"}},
+        {"an object deactivated", [&] { overlayObject.SetActive(false); }, {"Canvas"}},
+        {"the inner one on and moved back",
+         [&] {
+             inner.SetEnabled(true);
+             innerObject.GetTransform().SetParent(&holder.GetTransform());
+         },
+         {"Inner", "Canvas"}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(drawn(), step.drawn) << step.what;
+    }
 }
 
 TEST_F(UiLayoutTest, OutsideAnyCanvasAnElementHasOnlyItsOffsets) {

@@ -74,5 +74,21 @@ TEST_F(PanelChoiceTest, TakesTheBestCardRerollsAPoorOfferWhenAffordableAndHealsW
     }
 }
 
+TEST_F(PanelChoiceTest, NothingIsPressableWhileThePanelIsClosedAndItsButtonsAreOnceItOpens) {
+    const auto names = [&] {
+        std::vector<std::string> pressable;
+        for (const PanelChoice::Button& button : PanelChoice::PressableButtons(game.engine.GetScene()))
+            pressable.push_back(button.selectable->GetGameObject().GetName());
+        return pressable;
+    };
+    EXPECT_EQ(names(), std::vector<std::string>{});
+    Offer({"CardHeal", "CardAutoSwitch", "CardFireRate"}, false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Slot0", "Slot1", "Slot2"}));
+    game.Find<engine::Button>("ChoicePanels/LevelUpPanel/ReRoll")->SetInteractable(true);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Slot0", "Slot1", "Slot2", "ReRoll"}));
+    game.Find<WorldModifierSelectionUI>("ChoicePanels/LevelUpPanel")->GetGameObject().SetActive(false);
+    EXPECT_EQ(names(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace game::test

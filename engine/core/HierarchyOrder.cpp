@@ -1,0 +1,60 @@
+#include "engine/core/HierarchyOrder.h"
+
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+int Depth(const Transform& node) {
+    int depth = 0;
+    for (const Transform* above = node.Parent(); above; above = above->Parent()) ++depth;
+    return depth;
+}
+
+const Transform& Up(const Transform& node, int steps) {
+    const Transform* reached = &node;
+    for (; steps > 0; --steps) reached = reached->Parent();
+    return *reached;
+}
+
+// Two distinct children of one parent, or two roots.
+bool EarlierSibling(const Transform& a, const Transform& b) {
+    const Transform* parent = a.Parent();
+    if (!parent) return a.GetGameObject().CreationIndex() < b.GetGameObject().CreationIndex();
+    for (const Transform* child : parent->Children()) {
+        if (child == &a) return true;
+        if (child == &b) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool HierarchyOrder::operator()(const GameObject& a, const GameObject& b) const {
+    const int depthA = Depth(a.GetTransform());
+    const int depthB = Depth(b.GetTransform());
+    const Transform* x = &Up(a.GetTransform(), depthA - std::min(depthA, depthB));
+    const Transform* y = &Up(b.GetTransform(), depthB - std::min(depthA, depthB));
+    // One holds the other: the holder comes first.
+    if (x == y) return depthA < depthB;
+    while (x->Parent() != y->Parent()) {
+        x = x->Parent();
+        y = y->Parent();
+    }
+    return EarlierSibling(*x, *y) == (siblings_ == SiblingOrder::FirstToLast);
+}
+
+bool HierarchyOrder::operator()(const Component& a, const Component& b) const {
+    const GameObject& object = a.GetGameObject();
+    if (&object != &b.GetGameObject()) return (*this)(object, b.GetGameObject());
+    for (const auto& component : object.Components()) {
+        if (component.get() == &a) return &a != &b;
+        if (component.get() == &b) return false;
+    }
+    return false;
+}
+
+}  // namespace engine

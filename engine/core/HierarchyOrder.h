@@ -1,0 +1,29 @@
+#pragma once
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// The order in which a depth-first walk from a scene's roots meets its objects: each
+// object before the objects under it, and the components of one object in their own
+// order. Siblings (roots among themselves in creation order) are taken first to last,
+// or last to first as a walk does that takes the next object off the top of a stack it
+// pushed the children on. Records kept in no order (LiveComponents) are sorted by it
+// to give what such a walk would have found, ties between equals decided alike.
+enum class SiblingOrder { FirstToLast, LastToFirst };
+
+class HierarchyOrder {
+public:
+    explicit HierarchyOrder(SiblingOrder siblings = SiblingOrder::FirstToLast) : siblings_(siblings) {}
+
+    // Of two objects of one scene, or of components on them; an object never comes before itself.
+    bool operator()(const GameObject& a, const GameObject& b) const;
+    bool operator()(const Component& a, const Component& b) const;
+    bool operator()(const Component* a, const Component* b) const { return (*this)(*a, *b); }
+
+private:
+    SiblingOrder siblings_;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// A scene's components that are active and enabled now, kept for each kind that has
+// been asked for, so that what looks for a few kinds every frame (canvases, buttons,
+// what can hurt the ship) reads a short list instead of walking the whole scene. A
+// kind's list is filled from the scene's objects the first time it is asked for; from
+// then on the lifecycle reports every component whose active-and-enabled state flips.
+class LiveComponents {
+public:
+    // Whether a component is of a kind; one function per kind, which also names it.
+    using KindTest = bool (*)(const Component&);
+
+    // In no particular order.
+    std::span<Component* const> Of(KindTest kind, std::span<const std::unique_ptr<GameObject>> objects);
+    // After the component's active-and-enabled state has flipped.
+    void StateChanged(Component& component);
+
+private:
+    struct Kind {
+        KindTest test;
+        std::vector<Component*> members;
+    };
+
+    std::vector<Kind> kinds_;
+};
+
+}  // namespace engine

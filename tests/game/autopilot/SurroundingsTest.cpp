@@ -1,0 +1,37 @@
+#include "engine/core/GameObject.h"
+#include "game/autopilot/Surroundings.h"
+#include "tests/game/enemies/EnemiesTest.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace game::test {
+namespace {
+
+std::vector<float> Xs(const std::vector<Surroundings::Sighting>& sightings) {
+    std::vector<float> xs;
+    for (const Surroundings::Sighting& sighting : sightings) xs.push_back(sighting.position.x);
+    return xs;
+}
+
+using SurroundingsTest = EnemiesTest;
+
+// Among equally near enemies the first seen is taken, so the survey keeps the order of a walk
+// that takes the last root first and reaches a deeper one after the roots made later.
+TEST_F(SurroundingsTest, SeesTheLiveEnemySideInItsWalkOrderAndOnlyNearSources) {
+    NewEnemy("Grunt", {1, 0});
+    NewEnemy("Grunt", {2, 0});
+    SimpleEnemy& deep = NewEnemy("Grunt", {3, 0});
+    deep.GetTransform().SetParent(&Level());
+    NewEnemy("Grunt", {4, 0}).SetEnabled(false);  // no body to hurt with, still a taker to hit
+    Engine().Destroy(NewEnemy("Grunt", {5, 0}).GetGameObject());
+    NewEnemy("Grunt", {0, 20});
+
+    const Surroundings seen = Surroundings::Survey(Engine().GetScene(), Ship(), 10);
+    EXPECT_EQ(Xs(seen.enemies), (std::vector<float>{0, 4, 2, 1, 3}));
+    EXPECT_EQ(Xs(seen.sources), (std::vector<float>{2, 1, 3})) << "the far one is no source";
+}
+
+}  // namespace
+}  // namespace game::test
