@@ -34,6 +34,11 @@ bool EarlierSibling(const Transform& a, const Transform& b) {
 }  // namespace
 
 bool HierarchyOrder::operator()(const GameObject& a, const GameObject& b) const {
+    if (&a == &b) return false;
+    const bool firstToLast = siblings_ == SiblingOrder::FirstToLast;
+    // Most of what is sorted lies at the top: bullets, enemies, panels.
+    if (!a.GetTransform().Parent() && !b.GetTransform().Parent())
+        return (a.CreationIndex() < b.CreationIndex()) == firstToLast;
     const int depthA = Depth(a.GetTransform());
     const int depthB = Depth(b.GetTransform());
     const Transform* x = &Up(a.GetTransform(), depthA - std::min(depthA, depthB));
@@ -44,7 +49,7 @@ bool HierarchyOrder::operator()(const GameObject& a, const GameObject& b) const 
         x = x->Parent();
         y = y->Parent();
     }
-    return EarlierSibling(*x, *y) == (siblings_ == SiblingOrder::FirstToLast);
+    return EarlierSibling(*x, *y) == firstToLast;
 }
 
 bool HierarchyOrder::operator()(const Component& a, const Component& b) const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <iterator>
+#include <utility>
+
 namespace engine {
 
 class Component;
@@ -21,6 +24,21 @@ public:
     bool operator()(const GameObject& a, const GameObject& b) const;
     bool operator()(const Component& a, const Component& b) const;
     bool operator()(const Component* a, const Component* b) const { return (*this)(*a, *b); }
+
+    // Sorts items by the component `componentOf` gives for each. A record read in the order
+    // its members became live is nearly in this order already (objects are made and switched
+    // on parents first, mostly in creation order), and this sort takes about one comparison
+    // per item for such a list, where a general sort would take many.
+    template <class Iterator, class ComponentOf>
+    void Sort(Iterator first, Iterator last, ComponentOf componentOf) const {
+        for (Iterator next = first; next != last; ++next) {
+            auto item = std::move(*next);
+            Iterator hole = next;
+            for (; hole != first && (*this)(componentOf(item), componentOf(*std::prev(hole))); --hole)
+                *hole = std::move(*std::prev(hole));
+            *hole = std::move(item);
+        }
+    }
 
 private:
     SiblingOrder siblings_;

@@ -25,8 +25,7 @@ void LiveComponents::StateChanged(Component& component) {
         if (component.IsActiveAndEnabled()) {
             members.push_back(&component);
         } else if (const auto found = std::find(members.begin(), members.end(), &component); found != members.end()) {
-            *found = members.back();
-            members.pop_back();
+            members.erase(found);
         }
     }
 }

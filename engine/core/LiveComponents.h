@@ -19,7 +19,7 @@ public:
     // Whether a component is of a kind; one function per kind, which also names it.
     using KindTest = bool (*)(const Component&);
 
-    // In no particular order.
+    // In the order they became live, which HierarchyOrder::Sort turns into the scene's order quickly.
     std::span<Component* const> Of(KindTest kind, std::span<const std::unique_ptr<GameObject>> objects);
     // After the component's active-and-enabled state has flipped.
     void StateChanged(Component& component);

@@ -39,13 +39,15 @@ public:
     template <class T>
     T* FindObjectOfType() const {
         for (const auto& object : objects_) {
-            if (!object->IsActiveInHierarchy() || object->IsBeingDestroyed()) continue;
-            if (T* found = object->template GetComponent<T>()) return found;
+            if (!object->IsActiveInHierarchy()) continue;
+            // Asked last: it walks the parents, and most objects carry no T.
+            T* found = object->template GetComponent<T>();
+            if (found && !object->IsBeingDestroyed()) return found;
         }
         return nullptr;
     }
 
-    // The components of type T that are active and enabled now, in no particular order
+    // The components of type T that are active and enabled now, in the order they became so
     // (HierarchyOrder puts them in the scene's). Objects on their way out are still among them.
     template <class T>
     std::span<Component* const> LiveComponents() const {

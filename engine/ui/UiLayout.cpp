@@ -63,7 +63,7 @@ void CanvasesInDrawOrder(const Scene& scene, std::vector<Canvas*>& out) {
         auto* canvas = static_cast<Canvas*>(live);
         if (!InsideAnotherCanvas(canvas->GetGameObject())) out.push_back(canvas);
     }
-    std::sort(out.begin(), out.end(), HierarchyOrder());
+    HierarchyOrder().Sort(out.begin(), out.end(), [](const Canvas* canvas) -> const Component& { return *canvas; });
     SortBySortingOrder(out);
 }
 

@@ -9,7 +9,6 @@
 #include "game/units/IDamageSource.h"
 #include "game/units/IDamageTaker.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace game {
@@ -21,17 +20,31 @@ engine::Vec2 PlanarPosition(const engine::GameObject& object) {
     return {position.x, position.y};
 }
 
-// The live components of kind T on the enemies' side, in the order the survey used to meet
-// them walking the scene from a stack (SiblingOrder::LastToFirst): among equally near
-// ones the first seen wins, so that order is part of every decision.
-template <class T>
-std::vector<const engine::Component*> EnemySide(const engine::Scene& scene) {
-    std::vector<const engine::Component*> found;
-    for (const engine::Component* component : scene.LiveComponents<T>()) {
-        if (component->GetGameObject().IsBeingDestroyed()) continue;
-        if (engine::ComponentCast<T>::From(*component)->UnitCamp() == EUnitCamp::Monster) found.push_back(component);
+struct Spotted {
+    const engine::Component* component;
+    engine::Vec2 position;
+};
+
+// The live components of kind T on the enemies' side at places `wanted` accepts, in the order
+// the survey used to meet them walking the scene from a stack: among equally near ones the
+// first seen wins, so that order is part of every decision.
+template <class T, class Wanted>
+std::vector<Spotted> EnemySide(const engine::Scene& scene, Wanted wanted) {
+    const auto live = scene.LiveComponents<T>();
+    std::vector<Spotted> found;
+    found.reserve(live.size());
+    // Latest first, as the walk met them: the sort below then has little left to do.
+    for (auto each = live.rbegin(); each != live.rend(); ++each) {
+        const engine::Component* component = *each;
+        const engine::GameObject& object = component->GetGameObject();
+        if (engine::ComponentCast<T>::From(*component)->UnitCamp() != EUnitCamp::Monster || object.IsBeingDestroyed())
+            continue;
+        const engine::Vec2 position = PlanarPosition(object);
+        if (wanted(position)) found.push_back({component, position});
     }
-    std::sort(found.begin(), found.end(), engine::HierarchyOrder(engine::SiblingOrder::LastToFirst));
+    engine::HierarchyOrder(engine::SiblingOrder::LastToFirst)
+        .Sort(found.begin(), found.end(),
+              [](const Spotted& spotted) -> const engine::Component& { return *spotted.component; });
     return found;
 }
 
@@ -40,15 +53,21 @@ std::vector<const engine::Component*> EnemySide(const engine::Scene& scene) {
 Surroundings Surroundings::Survey(const engine::Scene& scene, const PlayerAirplane& ship, float sourceRadius) {
     Surroundings seen;
     seen.shipPosition = PlanarPosition(ship.GetGameObject());
-    for (const engine::Component* component : EnemySide<IDamageSource>(scene)) {
-        const engine::Vec2 position = PlanarPosition(component->GetGameObject());
-        if (!(engine::Length(position - seen.shipPosition) < sourceRadius)) continue;
-        const auto& source = *engine::ComponentCast<IDamageSource>::From(*component);
-        seen.sources.push_back({position, source.HitType(), source.GetDamageResultTo(ship).dealDamage});
+    const auto near = [&](engine::Vec2 position) {
+        return engine::Length(position - seen.shipPosition) < sourceRadius;
+    };
+    const std::vector<Spotted> sources = EnemySide<IDamageSource>(scene, near);
+    seen.sources.reserve(sources.size());
+    for (const Spotted& spotted : sources) {
+        const auto& source = *engine::ComponentCast<IDamageSource>::From(*spotted.component);
+        seen.sources.push_back({spotted.position, source.HitType(), source.GetDamageResultTo(ship).dealDamage});
     }
-    for (const engine::Component* component : EnemySide<IDamageTaker>(scene)) {
-        const auto& taker = *engine::ComponentCast<IDamageTaker>::From(*component);
-        seen.enemies.push_back({PlanarPosition(component->GetGameObject()), taker.HitType(), false});
+    const auto anywhere = [](engine::Vec2) { return true; };
+    const std::vector<Spotted> takers = EnemySide<IDamageTaker>(scene, anywhere);
+    seen.enemies.reserve(takers.size());
+    for (const Spotted& spotted : takers) {
+        const auto& taker = *engine::ComponentCast<IDamageTaker>::From(*spotted.component);
+        seen.enemies.push_back({spotted.position, taker.HitType(), false});
     }
     return seen;
 }

@@ -36,8 +36,8 @@ std::vector<const GameObject*> WalkFromAStack(const Scene& scene) {
 }
 
 std::vector<const GameObject*> Sorted(std::vector<const GameObject*> objects, SiblingOrder siblings) {
-    const HierarchyOrder order(siblings);
-    std::sort(objects.begin(), objects.end(), [&](const GameObject* a, const GameObject* b) { return order(*a, *b); });
+    HierarchyOrder(siblings).Sort(objects.begin(), objects.end(),
+                                  [](const GameObject* object) -> const Component& { return object->GetTransform(); });
     return objects;
 }
 
