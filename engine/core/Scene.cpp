@@ -1,5 +1,7 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/HierarchyOrder.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -32,6 +34,24 @@ GameObject* Scene::FindByPath(std::string_view path) const {
         if (Transform* found = root->GetTransform().Find(path.substr(slash + 1))) return &found->GetGameObject();
     }
     return nullptr;
+}
+
+Component* Scene::FirstMade(std::span<Component* const> components) {
+    Component* first = nullptr;
+    for (Component* component : components) {
+        const GameObject& object = component->GetGameObject();
+        if (object.IsBeingDestroyed()) continue;
+        if (!first) {
+            first = component;
+            continue;
+        }
+        const GameObject& firstObject = first->GetGameObject();
+        // Two on one object come in its order, which the hierarchy's order keeps.
+        const bool earlier = &object == &firstObject ? HierarchyOrder()(*component, *first)
+                                                     : object.CreationIndex() < firstObject.CreationIndex();
+        if (earlier) first = component;
+    }
+    return first;
 }
 
 void Scene::Release(GameObject& object) { object.released_ = true; }

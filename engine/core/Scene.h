@@ -53,6 +53,14 @@ public:
     std::span<Component* const> LiveComponents() const {
         return live_.Of(&IsA<T>, objects_);
     }
+    // The live T whose object was made first, of those not being destroyed: what
+    // FindObjectOfType finds when no T is switched off on an active object, without
+    // visiting every object made before it.
+    template <class T>
+    T* FirstLive() const {
+        Component* first = FirstMade(LiveComponents<T>());
+        return first ? ComponentCast<T>::From(*first) : nullptr;
+    }
     // Told by the lifecycle each time a component's active-and-enabled state flips.
     void LiveStateChanged(Component& component) { live_.StateChanged(component); }
 
@@ -62,6 +70,7 @@ public:
     void FreeReleased();
 
 private:
+    static Component* FirstMade(std::span<Component* const> components);
     template <class T>
     static bool IsA(const Component& component) {
         return ComponentCast<T>::From(component) != nullptr;

@@ -53,7 +53,8 @@ void Autopilot::Step() {
     framesToNextPress_ = std::max(framesToNextPress_ - 1, 0);
     framesToNextSwitch_ = std::max(framesToNextSwitch_ - 1, 0);
     // Looked up once: nothing changes the scene unless a button is pressed, and then the step ends.
-    const auto* ship = engine_.GetScene().FindObjectOfType<PlayerAirplane>();
+    // A ship whose component is switched off would fly nowhere, so only a live one counts.
+    const auto* ship = engine_.GetScene().FirstLive<PlayerAirplane>();
     if (PressSomeButton(ship)) return;
     if (!ship) {
         HoldDrag(false);

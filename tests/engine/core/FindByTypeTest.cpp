@@ -28,6 +28,30 @@ TEST_F(FindByTypeTest, FindsTheFirstActiveSceneObjectCarryingTheComponentInCreat
     EXPECT_EQ(engine.GetScene().FindObjectOfType<Rigidbody>(), nullptr);
 }
 
+// The live one made first, wherever the hierarchy has put it, and never one switched off.
+TEST_F(FindByTypeTest, FindsTheFirstLiveComponentByTheCreationOfItsObject) {
+    GameObject& dying = engine.CreateObject("Dying");
+    AddRecorder(dying, "dying");
+    engine.Destroy(dying);
+    GameObject& switchedOff = engine.CreateObject("Switched off");
+    AddRecorder(switchedOff, "switched off").SetEnabled(false);
+    GameObject& holder = engine.CreateObject("Holder");
+    GameObject& first = engine.CreateObject("First");
+    Recorder& firstOfTwo = AddRecorder(first, "first of two");
+    AddRecorder(first, "second of two");
+    AddRecorder(holder, "made before, switched on after").SetEnabled(false);
+    first.GetTransform().SetParent(&engine.CreateObject("Later root").GetTransform());
+    firstOfTwo.SetEnabled(false);
+    firstOfTwo.SetEnabled(true);
+
+    EXPECT_EQ(engine.GetScene().FirstLive<Recorder>(), &firstOfTwo);
+    holder.GetComponent<Recorder>()->SetEnabled(true);
+    EXPECT_EQ(engine.GetScene().FirstLive<Recorder>(), holder.GetComponent<Recorder>());
+    EXPECT_EQ(engine.GetScene().FindObjectOfType<Recorder>(), switchedOff.GetComponent<Recorder>())
+        << "the search through every object takes a switched-off one too";
+    EXPECT_EQ(engine.GetScene().FirstLive<Rigidbody>(), nullptr);
+}
+
 TEST_F(FindByTypeTest, FindsTheFirstLoadedAssetOfAKindByName) {
     auto zebra = std::make_shared<AudioClip>();
     auto alpha = std::make_shared<AudioClip>();
