@@ -36,6 +36,10 @@ bool SortIntoEither(std::span<T> items, std::vector<T>& scratch, KeyOf keyOf) {
         InsertionSort(items, keyOf);
         return false;
     }
+    // Shapes that keep their order from step to step, like a volley flying at one speed, need
+    // only this one look.
+    const auto byKey = [&](const T& a, const T& b) { return keyOf(a) < keyOf(b); };
+    if (std::is_sorted(items.begin(), items.end(), byKey)) return false;
     constexpr std::size_t kPasses = sizeof(Key);
     std::array<std::array<std::uint32_t, 256>, kPasses> counts{};
     for (const T& item : items) {
