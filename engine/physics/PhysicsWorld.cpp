@@ -117,11 +117,13 @@ Collider* PhysicsWorld::Find(std::uint32_t id) const {
 
 void PhysicsWorld::Step() {
     proxies_.clear();
+    stepped_.clear();
     for (Collider* collider : active_) {
         // A collider whose destruction is pending takes no new contacts: a used-up
         // bullet must not hit again in a later fixed step of the same frame.
         if (collider->IsBeingDestroyed()) continue;
         collider->steppedId_ = collider->physicsId_;
+        stepped_.push_back(collider);
         proxies_.push_back({collider->physicsId_, static_cast<std::uint32_t>(collider->GetGameObject().GetLayer()),
                             collider->PlacedShape()});
     }
@@ -215,16 +217,21 @@ void PhysicsWorld::ForgetCollidersOfLastStep() {
     for (MaskedColliders& list : collidersOfLastStep_) list.current = false;
 }
 
-// The step placed its colliders in registration order, which is id order.
+// The step placed its colliders in registration order, which is id order. A collider is
+// freed only after it has left, so while none has left since the step each one the step
+// placed is alive and is what its id would find; after a leave the ids are asked.
 std::span<const PlacedCollider> PhysicsWorld::CollidersOfLastStep(std::uint32_t layerMask) const {
     auto list = std::find_if(collidersOfLastStep_.begin(), collidersOfLastStep_.end(),
                              [&](const MaskedColliders& masked) { return masked.layerMask == layerMask; });
     if (list == collidersOfLastStep_.end()) list = collidersOfLastStep_.insert(list, {layerMask, false, {}});
     if (list->current) return list->colliders;
     list->colliders.clear();
-    for (const ShapeProxy& proxy : world_.Proxies()) {
+    const std::span<const ShapeProxy> proxies = world_.Proxies();
+    const bool noneLeft = leftSinceStep_.empty();
+    for (std::size_t i = 0; i < proxies.size(); ++i) {
+        const ShapeProxy& proxy = proxies[i];
         if ((layerMask >> proxy.layer & 1u) == 0) continue;
-        if (Collider* collider = Find(proxy.id))
+        if (Collider* collider = noneLeft ? stepped_[i] : Find(proxy.id))
             list->colliders.push_back({collider, &collider->GetTransform(), proxy.shape, AabbOf(proxy.shape)});
     }
     list->current = true;
