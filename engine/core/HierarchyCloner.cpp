@@ -11,6 +11,9 @@ namespace engine {
 
 namespace {
 
+// A bullet's or an enemy's components with their parts', reserved at once rather than grown.
+constexpr std::size_t kUsualComponents = 16;
+
 struct ComponentPair {
     const Component* original;
     Component* copy;
@@ -40,7 +43,9 @@ GameObject& CopyObject(const GameObject& original, Scene& target, Transform* par
 std::vector<GameObject*> CloneHierarchies(std::span<GameObject* const> originals, Scene& target, Transform* parent) {
     CopyContext context(target.GetCore().Types());
     std::vector<ComponentPair> pairs;
+    pairs.reserve(kUsualComponents);
     std::vector<GameObject*> copies;
+    copies.reserve(originals.size());
     for (const GameObject* original : originals)
         copies.push_back(&CopyObject(*original, target, parent, context, pairs));
     for (const ComponentPair& pair : pairs) CopyFields(pair.original->GetType(), *pair.original, *pair.copy, context);

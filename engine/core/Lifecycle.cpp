@@ -114,8 +114,10 @@ void Lifecycle::Disable(Component& component) {
 }
 
 void Lifecycle::RunStarts() {
+    if (pendingStarts_.empty()) return;
     std::vector<Component*> waiting;
     waiting.swap(pendingStarts_);
+    Log& log = core_.GetLog();
     for (Component* component : waiting) {
         if (component->started_) continue;
         if (!component->enabledState_) {
@@ -124,23 +126,35 @@ void Lifecycle::RunStarts() {
         }
         component->started_ = true;
         component->pendingStart_ = false;
-        RunGuarded(*component, &Component::OnStart, "OnStart");
+        RunGuarded(log, *component, &Component::OnStart, "OnStart");
+    }
+    // The list's storage goes back for the next pass, so a steady stream of new components
+    // allocates nothing.
+    if (pendingStarts_.empty()) {
+        waiting.clear();
+        pendingStarts_.swap(waiting);
     }
 }
 
 // A step that fails is reported, and what called it goes on: the rest of a pass, of an
 // activation or of a destruction. The component's state was updated before the call.
 void Lifecycle::RunGuarded(Component& component, void (Component::*step)(), const char* stepName) {
-    Guarded(
-        core_.GetLog(), [&] { (component.*step)(); }, [&] { return std::string(stepName) + " of " + Describe(component); });
+    RunGuarded(core_.GetLog(), component, step, stepName);
 }
 
+void Lifecycle::RunGuarded(Log& log, Component& component, void (Component::*step)(), const char* stepName) {
+    Guarded(
+        log, [&] { (component.*step)(); }, [&] { return std::string(stepName) + " of " + Describe(component); });
+}
+
+// The log is asked for once per pass rather than once per component.
 void Lifecycle::RunStep(std::vector<Component*>& list, void (Component::*step)(), const char* stepName) {
+    Log& log = core_.GetLog();
     // Components created during this pass have not started and wait for the next one.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = list[i];
-        if (component->started_ && component->enabledState_) RunGuarded(*component, step, stepName);
+        if (component->started_ && component->enabledState_) RunGuarded(log, *component, step, stepName);
     }
 }
 
@@ -163,7 +177,7 @@ void Lifecycle::RequestDestroy(GameObject& object) {
 void Lifecycle::RequestDestroy(Component& component) {
     if (component.GetGameObject().IsPrototype()) {
         return core_.GetLog().Error("A component of the template '" + TemplateName(component.GetGameObject()) +
-                                      "' cannot be destroyed.");
+                                    "' cannot be destroyed.");
     }
     if (component.destroyRequested_ || &component == &component.GetTransform()) return;
     component.destroyRequested_ = true;

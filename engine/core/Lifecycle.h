@@ -8,6 +8,7 @@ class Behaviour;
 class Component;
 class CoreServices;
 class GameObject;
+class Log;
 
 // The order in which components are created, enabled, started, stepped, disabled
 // and destroyed. Everything runs in creation order; destruction is deferred to the
@@ -44,6 +45,7 @@ private:
     void ForgetFinished();
     void RunStep(std::vector<Component*>& list, void (Component::*step)(), const char* stepName);
     void RunGuarded(Component& component, void (Component::*step)(), const char* stepName);
+    void RunGuarded(Log& log, Component& component, void (Component::*step)(), const char* stepName);
 
     CoreServices& core_;
     std::vector<Component*> pendingStarts_;

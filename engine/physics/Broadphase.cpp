@@ -32,17 +32,14 @@ std::span<const Broadphase::Entry> Broadphase::EntriesOf(int layer) const {
     return std::span<const Entry>(entries_).subspan(range.begin, range.end - range.begin);
 }
 
+// Each layer's entries are laid out together in proxy order, so sorting each group by bottom gives
+// the order of one stable sort by layer, then bottom.
 void Broadphase::CollectEntries(std::span<const ShapeProxy> proxies) {
     std::array<std::uint32_t, LayerMatrix::kLayerCount> counts{};
     layers_ = {};
-    entries_.clear();
-    for (std::uint32_t index = 0; index < proxies.size(); ++index) {
-        const std::uint32_t layer = proxies[index].layer;
-        assert(layer < LayerMatrix::kLayerCount);
-        const ShapeAabb bounds = AabbOf(proxies[index].shape);
-        ++counts[layer];
-        layers_[layer].tallest = std::max(layers_[layer].tallest, bounds.max.y - bounds.min.y);
-        entries_.push_back({bounds, index, layer});
+    for (const ShapeProxy& proxy : proxies) {
+        assert(proxy.layer < LayerMatrix::kLayerCount);
+        ++counts[proxy.layer];
     }
     std::uint32_t begin = 0;
     for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
@@ -50,12 +47,23 @@ void Broadphase::CollectEntries(std::span<const ShapeProxy> proxies) {
         begin += counts[layer];
         layers_[layer].end = begin;
     }
+    std::array<std::uint32_t, LayerMatrix::kLayerCount> next{};
+    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) next[layer] = layers_[layer].begin;
+    entries_.resize(proxies.size());
+    for (std::uint32_t index = 0; index < proxies.size(); ++index) {
+        const std::uint32_t layer = proxies[index].layer;
+        const ShapeAabb bounds = AabbOf(proxies[index].shape);
+        layers_[layer].tallest = std::max(layers_[layer].tallest, bounds.max.y - bounds.min.y);
+        entries_[next[layer]++] = {bounds, index, layer};
+    }
 }
 
 void Broadphase::SortByLayerThenBottom() {
-    RadixSortByKey(entries_, sortScratch_, [](const Entry& entry) {
-        return std::uint64_t{entry.layer} << 32 | SortableKey(entry.bounds.min.y);
-    });
+    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
+        const LayerRange& range = layers_[layer];
+        RadixSortByKey(std::span<Entry>(entries_).subspan(range.begin, range.end - range.begin), sortScratch_,
+                       [](const Entry& entry) { return SortableKey(entry.bounds.min.y); });
+    }
 }
 
 void Broadphase::PairWithThoseStartingBelowTop(const Entry& entry, std::span<const Entry> others) {

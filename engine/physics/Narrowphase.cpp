@@ -162,11 +162,6 @@ ContactManifold ClipAgainstReferenceFace(const BoxFrame& reference, const FaceAx
 
 }  // namespace
 
-bool Overlaps(const WorldCircle& a, const WorldCircle& b) {
-    const float reach = a.radius + b.radius;
-    return LengthSquared(b.center - a.center) <= reach * reach;
-}
-
 bool Overlaps(const WorldCircle& a, const WorldBox& b) {
     const BoxFrame box = FrameOf(b);
     const Vec2 localCenter = ToLocal(box, a.center);

@@ -7,7 +7,11 @@
 // at least one point exactly when Overlaps is true for the same pair.
 namespace engine {
 
-bool Overlaps(const WorldCircle& a, const WorldCircle& b);
+// Inline: homing tests a circle against every enemy of a frame.
+inline bool Overlaps(const WorldCircle& a, const WorldCircle& b) {
+    const float reach = a.radius + b.radius;
+    return LengthSquared(b.center - a.center) <= reach * reach;
+}
 bool Overlaps(const WorldCircle& a, const WorldBox& b);
 bool Overlaps(const WorldBox& a, const WorldBox& b);
 inline bool Overlaps(const WorldBox& a, const WorldCircle& b) { return Overlaps(b, a); }

@@ -44,13 +44,17 @@ void SendToObject(GameObject& target, Send send) {
 }
 
 // Sends one side's report to the components of the collider's object and, when
-// the collider belongs to a body on another object, to that object's too.
+// the collider belongs to a body on another object, to that object's too. The
+// collider is alive when this is called; the handle tells whether it still is after
+// its own object heard the report.
 template <class Send>
-void Report(Collider& receiver, Send send) {
-    const Ref<Collider> collider(receiver);
-    GameObject& object = receiver.GetGameObject();
+void Report(const Ref<Collider>& collider, Send send) {
+    GameObject& object = collider->GetGameObject();
     SendToObject(object, send);
-    Rigidbody* body = collider ? collider->AttachedRigidbody() : nullptr;
+    // A collider without a parent has no body but its own object's, so only one below
+    // another object need look for it.
+    if (!collider || !collider->GetTransform().Parent()) return;
+    Rigidbody* body = collider->AttachedRigidbody();
     if (body && &body->GetGameObject() != &object) SendToObject(body->GetGameObject(), send);
 }
 
@@ -102,7 +106,7 @@ void PhysicsWorld::ReportDestroyed(Collider& collider) {
     }
     for (const Ref<Collider>& survivor : survivors) {
         if (!survivor || survivor->IsBeingDestroyed()) continue;
-        Report(*survivor, [&](Component& c) { c.OnTriggerExit(collider); });
+        Report(survivor, [&](Component& c) { c.OnTriggerExit(collider); });
     }
 }
 
@@ -113,11 +117,13 @@ Collider* PhysicsWorld::Find(std::uint32_t id) const {
 
 void PhysicsWorld::Step() {
     proxies_.clear();
+    stepped_.clear();
     for (Collider* collider : active_) {
         // A collider whose destruction is pending takes no new contacts: a used-up
         // bullet must not hit again in a later fixed step of the same frame.
         if (collider->IsBeingDestroyed()) continue;
         collider->steppedId_ = collider->physicsId_;
+        stepped_.push_back(collider);
         proxies_.push_back({collider->physicsId_, static_cast<std::uint32_t>(collider->GetGameObject().GetLayer()),
                             collider->PlacedShape()});
     }
@@ -164,11 +170,11 @@ void PhysicsWorld::Dispatch(const PairEvent& event, bool began) {
     const Ref<Collider> refB(b);
     if (IsTriggerPair(*a, *b)) {
         if (!aDying)
-            Report(*a, [&](Component& c) {
+            Report(refA, [&](Component& c) {
                 if (refB) began ? c.OnTriggerEnter(*refB) : c.OnTriggerExit(*refB);
             });
         if (!refA || !refB || bDying) return;
-        Report(*b, [&](Component& c) {
+        Report(refB, [&](Component& c) {
             if (refA) began ? c.OnTriggerEnter(*refA) : c.OnTriggerExit(*refA);
         });
         return;
@@ -177,11 +183,11 @@ void PhysicsWorld::Dispatch(const PairEvent& event, bool began) {
     // The manifold's normal points from a to b.
     const Collision seenByA = Seen(*a, *b, event.manifold, -1.0f);
     const Collision seenByB = Seen(*b, *a, event.manifold, 1.0f);
-    Report(*a, [&](Component& c) {
+    Report(refA, [&](Component& c) {
         if (refA && refB) c.OnCollisionEnter(seenByA);
     });
     if (!refA || !refB) return;
-    Report(*b, [&](Component& c) {
+    Report(refB, [&](Component& c) {
         if (refA && refB) c.OnCollisionEnter(seenByB);
     });
 }
@@ -211,16 +217,22 @@ void PhysicsWorld::ForgetCollidersOfLastStep() {
     for (MaskedColliders& list : collidersOfLastStep_) list.current = false;
 }
 
-// The step placed its colliders in registration order, which is id order.
+// The step placed its colliders in registration order, which is id order. A collider is
+// freed only after it has left, so while none has left since the step each one the step
+// placed is alive and is what its id would find; after a leave the ids are asked.
 std::span<const PlacedCollider> PhysicsWorld::CollidersOfLastStep(std::uint32_t layerMask) const {
     auto list = std::find_if(collidersOfLastStep_.begin(), collidersOfLastStep_.end(),
                              [&](const MaskedColliders& masked) { return masked.layerMask == layerMask; });
     if (list == collidersOfLastStep_.end()) list = collidersOfLastStep_.insert(list, {layerMask, false, {}});
     if (list->current) return list->colliders;
     list->colliders.clear();
-    for (const ShapeProxy& proxy : world_.Proxies()) {
+    const std::span<const ShapeProxy> proxies = world_.Proxies();
+    const bool noneLeft = leftSinceStep_.empty();
+    for (std::size_t i = 0; i < proxies.size(); ++i) {
+        const ShapeProxy& proxy = proxies[i];
         if ((layerMask >> proxy.layer & 1u) == 0) continue;
-        if (Collider* collider = Find(proxy.id)) list->colliders.push_back({collider, proxy.shape, AabbOf(proxy.shape)});
+        if (Collider* collider = noneLeft ? stepped_[i] : Find(proxy.id))
+            list->colliders.push_back({collider, &collider->GetTransform(), proxy.shape, AabbOf(proxy.shape)});
     }
     list->current = true;
     return list->colliders;

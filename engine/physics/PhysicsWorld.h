@@ -80,6 +80,7 @@ private:
     std::vector<std::uint64_t> touching_;  // the last step's pairs, a in the high half, sorted
     std::vector<std::uint64_t> touchingScratch_;
     std::vector<ShapeProxy> proxies_;
+    std::vector<Collider*> stepped_;  // the last step's colliders, beside its proxies
     mutable std::vector<std::uint32_t> queryIds_;
     std::vector<PairEvent> began_;
     std::vector<PairEvent> ended_;

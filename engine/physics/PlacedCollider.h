@@ -9,16 +9,22 @@
 namespace engine {
 
 class Collider;
+class Transform;
 
 // A collider of the last step with the shape and bounds that step placed it with.
 struct PlacedCollider {
     Collider* collider = nullptr;
+    // The collider's own, kept beside it so that a search that measures to it need not ask.
+    Transform* transform = nullptr;
     Shape shape;
     ShapeAabb bounds;
 
-    // The shape test of a circle query, the bounds first.
+    // The shape test of a circle query, the bounds first. Circles, nearly every collider, are
+    // tested without a visit.
     bool Touches(const WorldCircle& circle, const ShapeAabb& circleBounds) const {
-        return Overlaps(bounds, circleBounds) && std::visit([&](const auto& placed) { return Overlaps(circle, placed); }, shape);
+        if (!Overlaps(bounds, circleBounds)) return false;
+        if (const WorldCircle* placed = std::get_if<WorldCircle>(&shape)) return Overlaps(circle, *placed);
+        return Overlaps(circle, std::get<WorldBox>(shape));
     }
 };
 

@@ -9,6 +9,7 @@
 namespace engine {
 
 // The radius grows with the larger scale axis, so the circle covers the scaled collider.
+float PlacedRadius(float radius, Vec2 scale);
 WorldCircle PlaceCircle(Vec2 offset, float radius, Vec2 position, float angleDeg, Vec2 scale);
 WorldBox PlaceBox(Vec2 offset, Vec2 size, Vec2 position, float angleDeg, Vec2 scale);
 

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -57,7 +58,8 @@ public:
     std::vector<const TypeInfo*> All() const;
 
 private:
-    std::map<std::type_index, std::unique_ptr<TypeInfo>> types_;
+    // Hashed: every added component is looked up here, and ordering type names compares strings.
+    std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> types_;
     std::map<std::string, const TypeInfo*, std::less<>> byName_;
     std::map<std::string, const TypeInfo*, std::less<>> byCatalogue_;
     std::map<std::type_index, EnumInfo> enums_;

@@ -51,7 +51,7 @@ engine::Transform* AutoTargetFollowingBase::DetectTarget() {
     for (const engine::PlacedCollider& placed : GetEngine().Physics().CollidersOfLastStep(contactFilter.layerMask)) {
         if (!placed.Touches(circle, circleBounds)) continue;
         const engine::Collider& collider = *placed.collider;
-        engine::Transform& candidate = collider.GetTransform();
+        engine::Transform& candidate = *placed.transform;
         const float squared = engine::LengthSquared(engine::XY(candidate.Position()) - position);
         if (squared >= bestSquared) continue;
         const float distance = std::sqrt(squared);
@@ -64,11 +64,14 @@ engine::Transform* AutoTargetFollowingBase::DetectTarget() {
     return best;
 }
 
-// An object never targets its own body.
+// An object never targets its own body. A collider can belong to the body only from the body's
+// object or below it, so every other candidate is let through without looking for its body.
 bool AutoTargetFollowingBase::IsTargetOk(const engine::Collider& collider) const {
-    if (!thisRigidBody) return true;
+    const engine::Rigidbody* ownBody = thisRigidBody.Get();
+    if (!ownBody) return true;
+    if (!collider.GetTransform().IsChildOf(ownBody->GetTransform())) return true;
     const engine::Rigidbody* body = collider.AttachedRigidbody();
-    return body == nullptr || body != thisRigidBody.Get();
+    return body == nullptr || body != ownBody;
 }
 
 void AutoTargetFollowingBase::Reflect(engine::TypeBuilder<AutoTargetFollowingBase>& type) {

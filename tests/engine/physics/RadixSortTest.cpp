@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/math/Random.h"
@@ -41,6 +43,26 @@ TEST(RadixSort, KeepsTheInputOrderOfEqualKeys) {
         return std::uint64_t{SortableKey(item.value)} << 32 | 5u;  // the low bytes are alike and skipped
     });
     for (std::size_t i = 0; i < items.size(); ++i) ASSERT_EQ(items[i].order, expected[i].order) << i;
+}
+
+// Part of a buffer is sorted where it lies, by insertion when it is small and by passes when
+// it is not, and either way in the order a stable sort gives.
+TEST(RadixSort, SortsPartOfABufferInPlaceLikeAStableSort) {
+    for (const std::size_t count :
+         {std::size_t{2}, std::size_t{30}, std::size_t{48}, std::size_t{49}, std::size_t{700}}) {
+        Random random(static_cast<int>(count));
+        std::vector<Item> items;
+        for (std::size_t i = 0; i < count + 6; ++i)
+            items.push_back({std::round(random.Range(-20.0f, 20.0f)), static_cast<int>(i)});
+        std::vector<Item> expected = items;
+        const auto byKey = [](const Item& a, const Item& b) { return SortableKey(a.value) < SortableKey(b.value); };
+        std::stable_sort(expected.begin() + 3, expected.end() - 3, byKey);
+        std::vector<Item> scratch;
+        RadixSortByKey(std::span<Item>(items).subspan(3, count), scratch,
+                       [](const Item& item) { return SortableKey(item.value); });
+        for (std::size_t i = 0; i < items.size(); ++i)
+            ASSERT_EQ(items[i].order, expected[i].order) << count << " " << i;
+    }
 }
 
 TEST(RadixSort, LeavesEmptyInputAlone) {
