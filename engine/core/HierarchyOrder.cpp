@@ -36,9 +36,9 @@ bool EarlierSibling(const Transform& a, const Transform& b) {
 bool HierarchyOrder::operator()(const GameObject& a, const GameObject& b) const {
     if (&a == &b) return false;
     const bool firstToLast = siblings_ == SiblingOrder::FirstToLast;
-    // Most of what is sorted lies at the top: bullets, enemies, panels.
-    if (!a.GetTransform().Parent() && !b.GetTransform().Parent())
-        return (a.CreationIndex() < b.CreationIndex()) == firstToLast;
+    // Most of what is sorted are roots (bullets, enemies, panels) or siblings (the enemies of one spawner).
+    if (a.GetTransform().Parent() == b.GetTransform().Parent())
+        return EarlierSibling(a.GetTransform(), b.GetTransform()) == firstToLast;
     const int depthA = Depth(a.GetTransform());
     const int depthB = Depth(b.GetTransform());
     const Transform* x = &Up(a.GetTransform(), depthA - std::min(depthA, depthB));

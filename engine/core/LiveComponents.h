@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -28,6 +29,11 @@ private:
     struct Kind {
         KindTest test;
         std::vector<Component*> members;
+        // Whether each class (by its ClassSlot) is of the kind, -1 until first asked: every
+        // component of every kind flips twice in its life, so the answer is worth keeping.
+        std::vector<std::int8_t> classes;
+
+        bool Includes(const Component& component);
     };
 
     std::vector<Kind> kinds_;

@@ -49,6 +49,7 @@ public:
 
     // The components of type T that are active and enabled now, in the order they became so
     // (HierarchyOrder puts them in the scene's). Objects on their way out are still among them.
+    // The list is the record itself: read it before anything is switched on or off.
     template <class T>
     std::span<Component* const> LiveComponents() const {
         return live_.Of(&IsA<T>, objects_);
