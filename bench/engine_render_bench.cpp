@@ -4,6 +4,7 @@
 // Built fresh each frame and, as a front end draws, into kept buffers.
 #include <benchmark/benchmark.h>
 
+#include "bench/BulletSprite.h"
 #include "engine/camera/Camera.h"
 #include "engine/Engine.h"
 #include "engine/render/BuildRenderList.h"
@@ -24,17 +25,6 @@ namespace engine {
 namespace {
 
 constexpr int kHudElements = 60;
-
-std::shared_ptr<Sprite> BulletSprite() {
-    SpritePrimitive body;
-    body.radius = 0.1f;
-    SpritePrimitive rim = body;
-    rim.shape = SpriteShape::Ring;
-    rim.thickness = 0.02f;
-    auto sprite = std::make_shared<Sprite>();
-    sprite->SetPrimitives({body, rim});
-    return sprite;
-}
 
 class BusyScreen {
 public:

@@ -1,3 +1,4 @@
+#include "bench/BulletSprite.h"
 #include "engine/camera/Camera.h"
 #include "engine/Engine.h"
 #include "engine/render/RenderListBuilder.h"
@@ -18,17 +19,6 @@
 
 namespace engine {
 namespace {
-
-std::shared_ptr<Sprite> BulletSprite() {
-    SpritePrimitive body;
-    body.radius = 0.1f;
-    SpritePrimitive rim = body;
-    rim.shape = SpriteShape::Ring;
-    rim.thickness = 0.02f;
-    auto sprite = std::make_shared<Sprite>();
-    sprite->SetPrimitives({body, rim});
-    return sprite;
-}
 
 std::shared_ptr<Sprite> ShipSprite() {
     SpritePrimitive hull;
