@@ -116,17 +116,20 @@ void ExpectFieldsOf(const Dial& copy, const Dial& original, GameObject* needle, 
 
 class CloneFieldsTest : public EngineTest {
 public:
-    CloneFieldsTest() {
-        engine.Types().Register<Mount>();
-        engine.Types().Register<Dial>();
-    }
-
     static GameObject& NeedleOf(const GameObject& root) { return root.GetTransform().Child(0)->GetGameObject(); }
 
     GameObject& outside = engine.CreateObject("Outside");
     GameObject& panel = NewPrototype("Panel");
     GameObject& needle = NewPrototype("Needle", &panel);
-    Dial& dial = panel.AddComponent<Dial>();
+    Dial& dial = AddDial(panel);
+
+private:
+    // Registers the types first: the members are made before a constructor's body runs.
+    Dial& AddDial(GameObject& object) {
+        engine.Types().Register<Mount>();
+        engine.Types().Register<Dial>();
+        return object.AddComponent<Dial>();
+    }
 };
 
 TEST_F(CloneFieldsTest, EveryFieldOfEveryDeclaringTypeArrivesAndReferencesFollowTheCopy) {
