@@ -5,8 +5,11 @@
 namespace engine {
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+    if (const auto known = byNameAddress_.find(type.name()); known != byNameAddress_.end()) return known->second;
     const auto found = types_.find(type);
-    return found == types_.end() ? nullptr : found->second.get();
+    if (found == types_.end()) return nullptr;
+    byNameAddress_.emplace(type.name(), found->second.get());
+    return found->second.get();
 }
 
 const TypeInfo* TypeRegistry::FindByName(std::string_view name) const {

@@ -65,6 +65,9 @@ public:
 private:
     // Hashed: every added component is looked up here, and ordering type names compares strings.
     std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> types_;
+    // The same, by the address of the type's name, which stands for the type within one
+    // binary and hashes without reading the name; filled as types are found.
+    mutable std::unordered_map<const char*, const TypeInfo*> byNameAddress_;
     std::map<std::string, const TypeInfo*, std::less<>> byName_;
     std::map<std::string, const TypeInfo*, std::less<>> byCatalogue_;
     std::map<std::type_index, EnumInfo> enums_;
