@@ -176,6 +176,7 @@ void Lifecycle::RequestDestroy(GameObject& object) {
     }
     if (object.IsBeingDestroyed()) return;
     object.destroyRequested_ = true;
+    object.RefreshBeingDestroyed();
     objectsToDestroy_.push_back(&object);
 }
 
