@@ -26,13 +26,13 @@ Engine& GameObject::GetEngine() const { return scene_->GetEngine(); }
 
 bool GameObject::IsPrototype() const { return scene_->HoldsPrototypes(); }
 
-// Read through the parent chain, so that an object moved out of a hierarchy that
-// is being destroyed survives it and one moved into it goes with it.
-bool GameObject::IsBeingDestroyed() const {
-    for (const Transform* node = transform_; node; node = node->Parent()) {
-        if (node->GetGameObject().destroyRequested_) return true;
-    }
-    return false;
+// An answer that stays the same leaves those below it as they were.
+void GameObject::RefreshBeingDestroyed() {
+    const Transform* parent = transform_->Parent();
+    const bool beingDestroyed = destroyRequested_ || (parent && parent->GetGameObject().beingDestroyed_);
+    if (beingDestroyed == beingDestroyed_) return;
+    beingDestroyed_ = beingDestroyed;
+    for (const Transform* child : transform_->Children()) child->GetGameObject().RefreshBeingDestroyed();
 }
 
 void GameObject::SetActive(bool active) {

@@ -42,8 +42,9 @@ public:
     bool IsPrototype() const;
     // Its place among the objects its scene has made: later objects have larger numbers.
     std::uint64_t CreationIndex() const { return creationIndex_; }
-    // From the destroy call of the object or of any object above it.
-    bool IsBeingDestroyed() const;
+    // From the destroy call of the object or of any object above it where it is placed now:
+    // an object moved out of a hierarchy on its way out survives it, one moved in goes with it.
+    bool IsBeingDestroyed() const { return beingDestroyed_; }
     // From the destroy call of this object alone: a walk down from the roots that stops at
     // an object on its way out has already asked its parents.
     bool IsDestroyRequested() const { return destroyRequested_; }
@@ -103,7 +104,12 @@ public:
 private:
     friend class Lifecycle;
     friend class Scene;
+    friend class Transform;
 
+    // Asked for every collider on every physics step, so the answer is kept rather than read
+    // up the parent chain: set from the object's own request and its parent's answer when
+    // either changes, and handed down to the objects under it where that changes theirs.
+    void RefreshBeingDestroyed();
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -124,6 +130,7 @@ private:
     bool activeInHierarchy_ = false;  // set when the object is first activated
     bool survivesSceneLoads_ = false;
     bool destroyRequested_ = false;
+    bool beingDestroyed_ = false;
     bool released_ = false;
     std::uint64_t creationIndex_ = 0;
     std::vector<std::unique_ptr<Component>> components_;

@@ -99,9 +99,12 @@ void Lifecycle::CreateAndEnable(Component& component) {
     if (component.enabledState_ || !component.IsEnabled() || !component.GetGameObject().IsActiveInHierarchy()) return;
     component.enabledState_ = true;
     component.GetGameObject().GetScene().LiveStateChanged(component);
-    if (!component.started_ && !component.pendingStart_) {
-        component.pendingStart_ = true;
-        pendingStarts_.push_back(&component);
+    if (!component.started_) {
+        startsDue_ = true;
+        if (!component.pendingStart_) {
+            component.pendingStart_ = true;
+            pendingStarts_.push_back(&component);
+        }
     }
     RunGuarded(component, &Component::OnEnable, "OnEnable");
 }
@@ -113,9 +116,15 @@ void Lifecycle::Disable(Component& component) {
     RunGuarded(component, &Component::OnDisable, "OnDisable");
 }
 
+// Components that wait switched off are passed over until one of them is switched on or a
+// new one waits: only then can a pass start anything. They keep their places meanwhile,
+// so that whoever has waited longest still starts first.
 void Lifecycle::RunStarts() {
-    if (pendingStarts_.empty()) return;
-    std::vector<Component*> waiting;
+    if (!startsDue_) return;
+    startsDue_ = false;
+    // The two lists trade storage from pass to pass, so a steady stream of new components
+    // allocates nothing; a pass started from inside this one takes a fresh list.
+    std::vector<Component*> waiting = std::move(spareStarts_);
     waiting.swap(pendingStarts_);
     Log& log = core_.GetLog();
     for (Component* component : waiting) {
@@ -128,12 +137,8 @@ void Lifecycle::RunStarts() {
         component->pendingStart_ = false;
         RunGuarded(log, *component, &Component::OnStart, "OnStart");
     }
-    // The list's storage goes back for the next pass, so a steady stream of new components
-    // allocates nothing.
-    if (pendingStarts_.empty()) {
-        waiting.clear();
-        pendingStarts_.swap(waiting);
-    }
+    waiting.clear();
+    spareStarts_ = std::move(waiting);
 }
 
 // A step that fails is reported, and what called it goes on: the rest of a pass, of an
@@ -171,6 +176,7 @@ void Lifecycle::RequestDestroy(GameObject& object) {
     }
     if (object.IsBeingDestroyed()) return;
     object.destroyRequested_ = true;
+    object.RefreshBeingDestroyed();
     objectsToDestroy_.push_back(&object);
 }
 

@@ -49,6 +49,9 @@ private:
 
     CoreServices& core_;
     std::vector<Component*> pendingStarts_;
+    std::vector<Component*> spareStarts_;
+    // Whether a component waiting to start may be able to now.
+    bool startsDue_ = false;
     std::vector<Component*> updates_;
     std::vector<Component*> fixedUpdates_;
     std::vector<Component*> lateUpdates_;

@@ -40,7 +40,6 @@ public:
     T* FindObjectOfType() const {
         for (const auto& object : objects_) {
             if (!object->IsActiveInHierarchy()) continue;
-            // Asked last: it walks the parents, and most objects carry no T.
             T* found = object->template GetComponent<T>();
             if (found && !object->IsBeingDestroyed()) return found;
         }

@@ -92,6 +92,7 @@ bool Transform::Reparent(Transform* parent, bool keepWorldPlacement) {
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     MarkWorldStale();
+    GetGameObject().RefreshBeingDestroyed();
     if (keepWorldPlacement) {
         SetPosition(position);
         SetRotation(rotation);
@@ -109,6 +110,7 @@ void Transform::DetachFromParent() {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
     MarkWorldStale();
+    GetGameObject().RefreshBeingDestroyed();
 }
 
 Transform* Transform::Find(std::string_view path) const {

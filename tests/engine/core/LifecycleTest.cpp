@@ -119,6 +119,21 @@ const std::vector<Scenario> kScenarios = {
      },
      {"a.Create", "a.Enable", "a.Disable", "-- enable", "a.Enable", "a.Start", "a.Fixed", "a.Update", "a.Late"}},
 
+    // Frames in which nothing new waits pass the switched-off one over; it keeps its place.
+    {"SwitchedOffWhileWaitingStartsBeforeThoseThatCameLater",
+     [](EngineTest& t) {
+         Recorder& a = EngineTest::AddRecorder(t.engine.CreateObject("A"), "a");
+         a.SetEnabled(false);
+         t.engine.Tick(EngineTest::kFrame);
+         t.engine.Tick(EngineTest::kFrame);
+         t.Mark("add b, enable a");
+         EngineTest::AddRecorder(t.engine.CreateObject("B"), "b");
+         a.SetEnabled(true);
+         t.engine.Tick(EngineTest::kFrame);
+     },
+     {"a.Create", "a.Enable", "a.Disable", "-- add b, enable a", "b.Create", "b.Enable", "a.Enable", "a.Start",
+      "b.Start", "a.Fixed", "b.Fixed", "a.Update", "b.Update", "a.Late", "b.Late"}},
+
     {"DeactivatedParentDisablesTheSubtree",
      [](EngineTest& t) {
          GameObject& copy = t.engine.Instantiate(ParentAndChildPrototype(t));
