@@ -22,13 +22,8 @@ const Transform& Up(const Transform& node, int steps) {
 
 // Two distinct children of one parent, or two roots.
 bool EarlierSibling(const Transform& a, const Transform& b) {
-    const Transform* parent = a.Parent();
-    if (!parent) return a.GetGameObject().CreationIndex() < b.GetGameObject().CreationIndex();
-    for (const Transform* child : parent->Children()) {
-        if (child == &a) return true;
-        if (child == &b) return false;
-    }
-    return false;
+    if (!a.Parent()) return a.GetGameObject().CreationIndex() < b.GetGameObject().CreationIndex();
+    return a.SiblingIndex() < b.SiblingIndex();
 }
 
 }  // namespace

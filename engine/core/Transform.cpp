@@ -90,7 +90,10 @@ bool Transform::Reparent(Transform* parent, bool keepWorldPlacement) {
     const Vec3 scale = LossyScale();
     DetachFromParent();
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        siblingIndex_ = static_cast<int>(parent_->children_.size());
+        parent_->children_.push_back(this);
+    }
     MarkWorldStale();
     GetGameObject().RefreshBeingDestroyed();
     if (keepWorldPlacement) {
@@ -106,9 +109,11 @@ bool Transform::Reparent(Transform* parent, bool keepWorldPlacement) {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
-    auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    Transform& parent = *parent_;
+    parent.children_.erase(parent.children_.begin() + siblingIndex_);
+    parent.NumberChildren(siblingIndex_, static_cast<int>(parent.children_.size()) - 1);
     parent_ = nullptr;
+    siblingIndex_ = 0;
     MarkWorldStale();
     GetGameObject().RefreshBeingDestroyed();
 }
@@ -130,18 +135,22 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(node);
 }
 
-int Transform::SiblingIndex() const {
-    if (!parent_) return 0;
-    const auto& siblings = parent_->children_;
-    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
-}
-
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
-    siblings.insert(siblings.begin() + clamped, this);
+    const int from = siblingIndex_;
+    const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    const auto place = [&](int at) { return siblings.begin() + at; };
+    if (from < to) {
+        std::rotate(place(from), place(from + 1), place(to + 1));
+    } else {
+        std::rotate(place(to), place(from), place(from + 1));
+    }
+    parent_->NumberChildren(std::min(from, to), std::max(from, to));
+}
+
+void Transform::NumberChildren(int first, int last) {
+    for (int at = first; at <= last; ++at) children_[at]->siblingIndex_ = at;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

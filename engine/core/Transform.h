@@ -61,7 +61,8 @@ public:
     std::size_t ChildCount() const { return children_.size(); }
     Transform* Child(std::size_t index) const { return children_.at(index); }
     Transform* Find(std::string_view path) const;
-    int SiblingIndex() const;
+    // Its place among its parent's children; 0 for a root.
+    int SiblingIndex() const { return siblingIndex_; }
     void SetSiblingIndex(int index);
     bool IsChildOf(const Transform& ancestor) const;
     Transform& Root();
@@ -73,6 +74,8 @@ private:
     friend class Lifecycle;
     friend class Scene;
     void DetachFromParent();
+    // Numbers the children from `first` to `last`, both included, by their places now.
+    void NumberChildren(int first, int last);
     // Changes the parent without touching the lifecycle, for objects still being
     // built; false when the move is refused or changes nothing.
     bool Reparent(Transform* parent, bool keepWorldPlacement);
@@ -89,6 +92,9 @@ private:
     Vec3 localScale_ = Vec3::One();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // Kept with every change to the parent's children, so that putting siblings in
+    // hierarchy order is a comparison rather than a search of their parent.
+    int siblingIndex_ = 0;
     // Derived with exactly the arithmetic of a walk up the chain, so kept values
     // equal freshly derived ones bit for bit.
     mutable Mat4 localToWorld_;

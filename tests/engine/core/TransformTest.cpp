@@ -96,6 +96,61 @@ TEST_F(TransformTest, SiblingOrderAndPathLookup) {
     EXPECT_EQ(&second.GetTransform().Root(), &parent.GetTransform());
 }
 
+// Every object's place among its parent's children as a search of them finds it, roots at
+// 0; the objects that differ, by name.
+std::vector<std::string> MisnumberedSiblings(const Scene& scene) {
+    std::vector<std::string> wrong;
+    const std::function<void(const Transform&, int)> visit = [&](const Transform& node, int place) {
+        if (node.SiblingIndex() != place) wrong.push_back(node.GetGameObject().GetName());
+        for (std::size_t at = 0; at < node.ChildCount(); ++at) visit(*node.Child(at), static_cast<int>(at));
+    };
+    for (const GameObject* root : scene.Roots()) visit(root->GetTransform(), 0);
+    return wrong;
+}
+
+// The kept sibling index after each kind of change to a parent's children, one after another.
+TEST_F(TransformTest, SiblingIndexFollowsEveryChangeOfTheChildren) {
+    GameObject& other = engine.CreateObject("Other");
+    const auto under = [&](GameObject& holder, const char* name) -> GameObject& {
+        return engine.CreateObject(name, &holder.GetTransform());
+    };
+    GameObject& a = under(parent, "A");
+    GameObject& b = under(parent, "B");
+    GameObject& c = under(parent, "C");
+    GameObject& d = under(parent, "D");
+    under(other, "O1");
+    GameObject& shell = NewPrototype("Shell");
+    NewPrototype("Core", &shell);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"first to the back", [&] { child.GetTransform().SetSiblingIndex(99); }},
+        {"last to the front", [&] { child.GetTransform().SetSiblingIndex(0); }},
+        {"forward within", [&] { a.GetTransform().SetSiblingIndex(3); }},
+        {"back within", [&] { d.GetTransform().SetSiblingIndex(1); }},
+        {"below the front", [&] { c.GetTransform().SetSiblingIndex(-5); }},
+        {"to its own place", [&] { b.GetTransform().SetSiblingIndex(b.GetTransform().SiblingIndex()); }},
+        {"a root asked to move", [&] { other.GetTransform().SetSiblingIndex(3); }},
+        {"from the middle to another parent", [&] { b.GetTransform().SetParent(&other.GetTransform()); }},
+        {"from the front to be a root", [&] { c.GetTransform().SetParent(nullptr); }},
+        {"back in at the end", [&] { c.GetTransform().SetParent(&parent.GetTransform()); }},
+        {"made under it", [&] { under(parent, "E"); }},
+        {"a template copied under it", [&] { engine.Instantiate(shell, parent.GetTransform()); }},
+        {"destroyed from the middle",
+         [&] {
+             engine.Destroy(d);
+             engine.Tick(kFrame);
+         }},
+        {"a parent with children destroyed",
+         [&] {
+             engine.Destroy(other);
+             engine.Tick(kFrame);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_EQ(MisnumberedSiblings(engine.GetScene()), std::vector<std::string>{}) << "after " << name;
+    }
+}
+
 // Kept world values must equal what a walk up the parent chain derives now, bit
 // for bit, whatever changed since they were last read.
 Mat4 WalkedMatrix(const Transform& transform) {
