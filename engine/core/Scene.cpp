@@ -21,6 +21,7 @@ GameObject& Scene::NewObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects_.back();
     object.creationIndex_ = objectsMade_++;
+    roots_.push_back({object.creationIndex_, &object});
     if (parent) object.GetTransform().Reparent(parent, false);
     return object;
 }
@@ -54,9 +55,19 @@ Component* Scene::FirstMade(std::span<Component* const> components) {
     return first;
 }
 
+void Scene::AddRoot(GameObject& object) {
+    roots_.insert(std::upper_bound(roots_.begin(), roots_.end(), object.CreationIndex()),
+                  {object.CreationIndex(), &object});
+}
+
+void Scene::RemoveRoot(const GameObject& object) {
+    roots_.erase(std::lower_bound(roots_.begin(), roots_.end(), object.CreationIndex()));
+}
+
 void Scene::Release(GameObject& object) { object.released_ = true; }
 
 void Scene::FreeReleased() {
+    std::erase_if(roots_, [](const SceneRoots::Root& root) { return root.object->released_; });
     objects_.erase(
         std::remove_if(objects_.begin(), objects_.end(), [](const auto& object) { return object->released_; }),
         objects_.end());

@@ -31,7 +31,7 @@ public:
     // A new object is inactive in the hierarchy until it is activated, so that its
     // components can be added and set before any creation step runs.
     GameObject& NewObject(std::string name, Transform* parent = nullptr);
-    SceneRoots Roots() const { return SceneRoots(objects_); }
+    SceneRoots Roots() const { return SceneRoots(roots_, objectsMade_); }
     std::size_t ObjectCount() const { return objects_.size(); }
     GameObject* FindByPath(std::string_view path) const;
     // The first component of type T on an active object that is not being destroyed, in
@@ -70,6 +70,11 @@ public:
     void FreeReleased();
 
 private:
+    friend class Transform;
+
+    // Told by the transforms as objects lose and gain their parents.
+    void AddRoot(GameObject& object);
+    void RemoveRoot(const GameObject& object);
     static Component* FirstMade(std::span<Component* const> components);
     template <class T>
     static bool IsA(const Component& component) {
@@ -80,6 +85,7 @@ private:
     std::string name_;
     bool holdsPrototypes_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    SceneRoots::List roots_;
     std::uint64_t objectsMade_ = 0;
     // Asking for a kind starts its record, which reading a const scene may do.
     mutable engine::LiveComponents live_;

@@ -3,6 +3,7 @@
 #include "engine/core/CoreServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/Scene.h"
 #include "engine/reflect/TypeRegistry.h"
 
 #include <algorithm>
@@ -88,14 +89,7 @@ bool Transform::Reparent(Transform* parent, bool keepWorldPlacement) {
     const Vec3 position = Position();
     const Quat rotation = Rotation();
     const Vec3 scale = LossyScale();
-    DetachFromParent();
-    parent_ = parent;
-    if (parent_) {
-        siblingIndex_ = static_cast<int>(parent_->children_.size());
-        parent_->children_.push_back(this);
-    }
-    MarkWorldStale();
-    GetGameObject().RefreshBeingDestroyed();
+    Relink(parent);
     if (keepWorldPlacement) {
         SetPosition(position);
         SetRotation(rotation);
@@ -108,14 +102,28 @@ bool Transform::Reparent(Transform* parent, bool keepWorldPlacement) {
 }
 
 void Transform::DetachFromParent() {
-    if (!parent_) return;
-    Transform& parent = *parent_;
-    parent.children_.erase(parent.children_.begin() + siblingIndex_);
-    parent.NumberChildren(siblingIndex_, static_cast<int>(parent.children_.size()) - 1);
-    parent_ = nullptr;
+    if (parent_) Relink(nullptr);
+}
+
+void Transform::Relink(Transform* parent) {
+    GameObject& object = GetGameObject();
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(siblings.begin() + siblingIndex_);
+        parent_->NumberChildren(siblingIndex_, static_cast<int>(siblings.size()) - 1);
+    } else {
+        object.GetScene().RemoveRoot(object);
+    }
+    parent_ = parent;
     siblingIndex_ = 0;
+    if (parent_) {
+        siblingIndex_ = static_cast<int>(parent_->children_.size());
+        parent_->children_.push_back(this);
+    } else {
+        object.GetScene().AddRoot(object);
+    }
     MarkWorldStale();
-    GetGameObject().RefreshBeingDestroyed();
+    object.RefreshBeingDestroyed();
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -74,6 +74,9 @@ private:
     friend class Lifecycle;
     friend class Scene;
     void DetachFromParent();
+    // Takes the object from its parent's children, or from the scene's roots, into the
+    // other's; `parent` is not the present one.
+    void Relink(Transform* parent);
     // Numbers the children from `first` to `last`, both included, by their places now.
     void NumberChildren(int first, int last);
     // Changes the parent without touching the lifecycle, for objects still being
