@@ -64,13 +64,24 @@ void Scene::RemoveRoot(const GameObject& object) {
     roots_.erase(std::lower_bound(roots_.begin(), roots_.end(), object.CreationIndex()));
 }
 
-void Scene::Release(GameObject& object) { object.released_ = true; }
+void Scene::Release(GameObject& object) {
+    object.released_ = true;
+    earliestReleased_ = std::min(earliestReleased_, object.CreationIndex());
+}
 
+// Both lists are in creation order and most objects freed are recent ones, so the sweep
+// starts at the earliest released object instead of reading every object of the scene.
 void Scene::FreeReleased() {
-    std::erase_if(roots_, [](const SceneRoots::Root& root) { return root.object->released_; });
-    objects_.erase(
-        std::remove_if(objects_.begin(), objects_.end(), [](const auto& object) { return object->released_; }),
-        objects_.end());
+    if (earliestReleased_ == kNoneReleased) return;
+    const auto firstRoot = std::lower_bound(roots_.begin(), roots_.end(), earliestReleased_);
+    roots_.erase(std::remove_if(firstRoot, roots_.end(), [](const SceneRoots::Root& root) { return root.object->released_; }),
+                 roots_.end());
+    const auto firstObject = std::partition_point(objects_.begin(), objects_.end(), [this](const auto& object) {
+        return object->CreationIndex() < earliestReleased_;
+    });
+    objects_.erase(std::remove_if(firstObject, objects_.end(), [](const auto& object) { return object->released_; }),
+                   objects_.end());
+    earliestReleased_ = kNoneReleased;
 }
 
 }  // namespace engine

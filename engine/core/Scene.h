@@ -6,6 +6,7 @@
 #include "engine/core/SceneRoots.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -87,6 +88,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     SceneRoots::List roots_;
     std::uint64_t objectsMade_ = 0;
+    static constexpr std::uint64_t kNoneReleased = std::numeric_limits<std::uint64_t>::max();
+    // The creation index of the earliest object released since the last sweep.
+    std::uint64_t earliestReleased_ = kNoneReleased;
     // Asking for a kind starts its record, which reading a const scene may do.
     mutable engine::LiveComponents live_;
 };
