@@ -57,6 +57,8 @@ public:
     T& AddComponent(Args&&... args);
     Component& AddComponent(const TypeInfo& type);
     std::span<const std::unique_ptr<Component>> Components() const { return components_; }
+    // Room for `count` components in all, for a copy that knows how many it will get.
+    void ReserveComponents(std::size_t count) { components_.reserve(count); }
 
     template <class T>
     T* GetComponent() const {

@@ -26,6 +26,7 @@ GameObject& CopyObject(const GameObject& original, Scene& target, Transform* par
     copy.SetSurvivesSceneLoads(original.SurvivesSceneLoads());
     if (!original.IsActiveSelf()) copy.SetActive(false);  // not yet active in the hierarchy, so no steps run
     context.Map(original, copy);
+    copy.ReserveComponents(original.Components().size());
     for (const auto& component : original.Components()) {
         Component* copied = &copy.GetTransform();
         if (component.get() != &original.GetTransform()) copied = &copy.AddComponent(component->GetType());
