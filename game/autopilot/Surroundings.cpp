@@ -51,15 +51,21 @@ void Surroundings::SpotEnemySide(const engine::Scene& scene, Wanted wanted,
     for (const Spotted& spotted : spotted_) lastOrder.push_back(spotted.component);
 }
 
-// Those spotted last time first, in that order, then the others as they came.
+// Those spotted last time first, in that order, then the others as they came. Each is looked
+// for from where the one before it was found: the two orders mostly run alike.
 void Surroundings::PutInLastOrder(const std::vector<const engine::Component*>& lastOrder) {
     reordered_.clear();
+    auto from = spotted_.begin();
     for (const engine::Component* component : lastOrder) {
-        const auto found = std::find_if(spotted_.begin(), spotted_.end(),
-                                        [&](const Spotted& spotted) { return spotted.component == component; });
-        if (found == spotted_.end()) continue;
+        const auto same = [&](const Spotted& spotted) { return spotted.component == component; };
+        auto found = std::find_if(from, spotted_.end(), same);
+        if (found == spotted_.end()) {
+            found = std::find_if(spotted_.begin(), from, same);
+            if (found == from) continue;  // gone since
+        }
         reordered_.push_back(*found);
         found->component = nullptr;
+        from = std::next(found);
     }
     for (const Spotted& spotted : spotted_) {
         if (spotted.component) reordered_.push_back(spotted);
