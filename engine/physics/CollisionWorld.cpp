@@ -16,6 +16,15 @@ std::uint32_t HighHalf(std::uint64_t key) { return static_cast<std::uint32_t>(ke
 
 void CollisionWorld::Step(std::span<const ShapeProxy> proxies, const LayerMatrix& layers) {
     proxies_.assign(proxies.begin(), proxies.end());
+    StepPlaced(layers);
+}
+
+void CollisionWorld::StepSwapping(std::vector<ShapeProxy>& proxies, const LayerMatrix& layers) {
+    proxies_.swap(proxies);
+    StepPlaced(layers);
+}
+
+void CollisionWorld::StepPlaced(const LayerMatrix& layers) {
     broadphase_.Update(proxies_, layers);
     std::swap(touching_, previousTouching_);
     FindTouchingPairs();
@@ -50,8 +59,8 @@ void CollisionWorld::ReportChanges() {
         if (!nowExhausted && (beforeExhausted || touching_[now].key < previousTouching_[before].key)) {
             began_.push_back(BeganEvent(touching_[now++]));
         } else if (nowExhausted || previousTouching_[before].key < touching_[now].key) {
-            const std::uint64_t key = previousTouching_[before++].key;
-            ended_.push_back({HighHalf(key), LowHalf(key), {}});
+            const TouchingPair& pair = previousTouching_[before++];
+            ended_.push_back({HighHalf(pair.key), LowHalf(pair.key), {}, pair.proxyA, pair.proxyB});
         } else {
             ++now;
             ++before;
@@ -60,7 +69,8 @@ void CollisionWorld::ReportChanges() {
 }
 
 PairEvent CollisionWorld::BeganEvent(const TouchingPair& pair) const {
-    return {HighHalf(pair.key), LowHalf(pair.key), Collide(proxies_[pair.proxyA].shape, proxies_[pair.proxyB].shape)};
+    return {HighHalf(pair.key), LowHalf(pair.key), Collide(proxies_[pair.proxyA].shape, proxies_[pair.proxyB].shape),
+            pair.proxyA, pair.proxyB};
 }
 
 std::size_t CollisionWorld::OverlapCircle(const WorldCircle& query, std::uint32_t layerMask,

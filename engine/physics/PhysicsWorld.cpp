@@ -10,6 +10,7 @@
 #include "engine/reflect/TypeInfo.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -117,6 +118,7 @@ Collider* PhysicsWorld::Find(std::uint32_t id) const {
 
 void PhysicsWorld::Step() {
     proxies_.clear();
+    stepped_.swap(previousStepped_);
     stepped_.clear();
     for (Collider* collider : active_) {
         // A collider whose destruction is pending takes no new contacts: a used-up
@@ -127,7 +129,7 @@ void PhysicsWorld::Step() {
         proxies_.push_back({collider->physicsId_, static_cast<std::uint32_t>(collider->GetGameObject().GetLayer()),
                             collider->PlacedShape()});
     }
-    world_.Step(proxies_, layers_);
+    world_.StepSwapping(proxies_, layers_);
     ForgetCollidersOfLastStep();
     began_.assign(world_.Began().begin(), world_.Began().end());
     ended_.assign(world_.Ended().begin(), world_.Ended().end());
@@ -157,9 +159,18 @@ void PhysicsWorld::UpdateTouching() {
     touching_.swap(touchingScratch_);
 }
 
+// A collider is freed only after it has left, so while none has left since the step that saw
+// the pair touch, each side that step placed is alive and is what its id would find; after a
+// leave the ids are asked.
+Collider* PhysicsWorld::SideOf(std::uint32_t id, std::uint32_t index, bool began) const {
+    if (!leftSinceStep_.empty()) return Find(id);
+    if (began) return stepped_[index];
+    return leftBeforeStep_.empty() ? previousStepped_[index] : Find(id);
+}
+
 void PhysicsWorld::Dispatch(const PairEvent& event, bool began) {
-    Collider* a = Find(event.a);
-    Collider* b = Find(event.b);
+    Collider* a = SideOf(event.a, event.indexA, began);
+    Collider* b = SideOf(event.b, event.indexB, began);
     if (!a || !b) return;  // a destroyed collider's survivors were told when it went
     // A collider used up by an earlier report takes no contact begun in this step,
     // and, as when it is destroyed, the dying side of an ending pair is told nothing.
@@ -220,11 +231,11 @@ void PhysicsWorld::ForgetCollidersOfLastStep() {
 // The step placed its colliders in registration order, which is id order. A collider is
 // freed only after it has left, so while none has left since the step each one the step
 // placed is alive and is what its id would find; after a leave the ids are asked.
-std::span<const PlacedCollider> PhysicsWorld::CollidersOfLastStep(std::uint32_t layerMask) const {
+const PhysicsWorld::MaskedColliders& PhysicsWorld::ListOfLastStep(std::uint32_t layerMask) const {
     auto list = std::find_if(collidersOfLastStep_.begin(), collidersOfLastStep_.end(),
                              [&](const MaskedColliders& masked) { return masked.layerMask == layerMask; });
-    if (list == collidersOfLastStep_.end()) list = collidersOfLastStep_.insert(list, {layerMask, false, {}});
-    if (list->current) return list->colliders;
+    if (list == collidersOfLastStep_.end()) list = collidersOfLastStep_.insert(list, {layerMask, false, {}, {}});
+    if (list->current) return *list;
     list->colliders.clear();
     const std::span<const ShapeProxy> proxies = world_.Proxies();
     const bool noneLeft = leftSinceStep_.empty();
@@ -234,8 +245,25 @@ std::span<const PlacedCollider> PhysicsWorld::CollidersOfLastStep(std::uint32_t 
         if (Collider* collider = noneLeft ? stepped_[i] : Find(proxy.id))
             list->colliders.push_back({collider, &collider->GetTransform(), proxy.shape, AabbOf(proxy.shape)});
     }
+    BoundRuns(*list);
     list->current = true;
-    return list->colliders;
+    return *list;
+}
+
+// Each run starts empty and only grows: a NaN bound touches nothing, and std::min and std::max
+// keep the run's side when handed one, so it can neither shrink nor poison the run.
+void PhysicsWorld::BoundRuns(MaskedColliders& list) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    list.runBounds.clear();
+    for (std::size_t i = 0; i < list.colliders.size(); ++i) {
+        const ShapeAabb& bounds = list.colliders[i].bounds;
+        if (i % kRunLength == 0) list.runBounds.push_back({{kInfinity, kInfinity}, {-kInfinity, -kInfinity}});
+        ShapeAabb& run = list.runBounds.back();
+        run.min.x = std::min(run.min.x, bounds.min.x);
+        run.min.y = std::min(run.min.y, bounds.min.y);
+        run.max.x = std::max(run.max.x, bounds.max.x);
+        run.max.y = std::max(run.max.y, bounds.max.y);
+    }
 }
 
 }  // namespace engine

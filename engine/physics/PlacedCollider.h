@@ -22,9 +22,9 @@ struct PlacedCollider {
     // The shape test of a circle query, the bounds first. Circles, nearly every collider, are
     // tested without a visit.
     bool Touches(const WorldCircle& circle, const ShapeAabb& circleBounds) const {
-        if (!Overlaps(bounds, circleBounds)) return false;
-        if (const WorldCircle* placed = std::get_if<WorldCircle>(&shape)) return Overlaps(circle, *placed);
-        return Overlaps(circle, std::get<WorldBox>(shape));
+        if (const WorldCircle* placed = std::get_if<WorldCircle>(&shape))
+            return Overlaps(bounds, circleBounds) & Overlaps(circle, *placed);
+        return Overlaps(bounds, circleBounds) && Overlaps(circle, std::get<WorldBox>(shape));
     }
 };
 

@@ -17,7 +17,7 @@ ShapeAabb AabbOf(const WorldBox& box);
 ShapeAabb AabbOf(const Shape& shape);
 
 constexpr bool Overlaps(const ShapeAabb& a, const ShapeAabb& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+    return (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y);
 }
 
 }  // namespace engine

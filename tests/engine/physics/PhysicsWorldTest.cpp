@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -465,6 +466,23 @@ TEST_F(PhysicsWorldTest, QuerySkippingTriggersFindsASolidAmongManyTriggers) {
     Step();
 
     EXPECT_EQ(Query({0, 0}, 0.5f, {kEveryLayer, false}, 1), (Lines{"Solid"}));
+}
+
+// A search near two colliders of two long rows. A collider placed at NaN comes right before the
+// second row, leading one of the runs the list is passed over in, and must not hide its others.
+TEST_F(PhysicsWorldTest, SearchOfThePlacedListVisitsEveryColliderWithinReachInListOrder) {
+    constexpr int kRowLength = 24;
+    for (int i = 0; i < kRowLength; ++i) Circle("Ring" + std::to_string(i), {static_cast<float>(i), 0}, 0.25f);
+    Circle("Lost", {std::numeric_limits<float>::quiet_NaN(), 0}, 0.25f);
+    for (int i = 0; i < kRowLength; ++i) Circle("Late" + std::to_string(i), {static_cast<float>(i), 3}, 0.25f);
+    Step();
+
+    const ShapeAabb reach{{2.9f, -0.1f}, {3.1f, 3.1f}};
+    Lines visited;
+    engine.Physics().VisitCollidersOfLastStepNear(kEveryLayer, reach, [&](const PlacedCollider& placed) {
+        if (Overlaps(placed.bounds, reach)) visited.push_back(placed.collider->GetGameObject().GetName());
+    });
+    EXPECT_EQ(visited, (Lines{"Ring3", "Late3"}));
 }
 
 struct PlacementCase {
