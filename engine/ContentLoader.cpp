@@ -1,6 +1,7 @@
 #include "engine/ContentLoader.h"
 
 #include "engine/Engine.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/content/ResourceStore.h"
 #include "engine/core/AssetValidation.h"
 #include "engine/reflect/FieldCodec.h"
@@ -9,8 +10,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -21,7 +20,7 @@ using nlohmann::json;
 
 struct Document {
     std::string file;  // relative to the content directory, for messages
-    json root;
+    const json& root;
     std::vector<GameObject*> roots;  // objects built from it
     bool isScene = false;
 };
@@ -42,34 +41,13 @@ struct PendingAsset {
 const std::vector<std::string_view> kObjectKeys = {
     "name", "layer", "active", "position", "rotation", "scale", "survivesSceneLoads", "components", "children"};
 
-// The parser's text, "[json.exception.parse_error.101] parse error at line 3, column 5: ...",
-// without the bracketed id that means nothing to an author.
-std::string WithoutExceptionId(std::string_view message) {
-    const std::size_t end = message.starts_with('[') ? message.find("] ") : std::string_view::npos;
-    return std::string(end == std::string_view::npos ? message : message.substr(end + 2));
-}
-
-// "line 3, column 11: <what the parser expected>". The parser's own line and column
-// go wrong when the failing token ends a line, so they are counted here from the
-// offset of the failing character.
-std::string SyntaxErrorText(std::string_view text, const json::parse_error& failure) {
-    const std::size_t at = std::min<std::size_t>(failure.byte > 0 ? failure.byte - 1 : 0, text.size());
-    const std::string_view before = text.substr(0, at);
-    const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
-    const std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
-    const std::string_view message = failure.what();
-    const std::size_t detail = message.find(": ", message.find("column"));
-    return "line " + std::to_string(line) + ", column " + std::to_string(at - lineStart + 1) +
-           (detail == std::string_view::npos ? std::string() : std::string(message.substr(detail)));
-}
-
 class Loader final : public ReferenceResolver {
 public:
-    Loader(Engine& engine, fs::path directory) : engine_(engine), directory_(std::move(directory)) {}
+    Loader(Engine& engine, const ContentFiles& files) : engine_(engine), files_(files) {}
 
     std::vector<ContentError> Run() {
-        if (!fs::is_directory(directory_)) {
-            errors_.push_back({directory_.string(), "", "expected a content directory"});
+        if (!files_.IsDirectory()) {
+            errors_.push_back({files_.Directory().string(), "", "expected a content directory"});
             return errors_;
         }
         LoadSettings();
@@ -112,49 +90,28 @@ private:
         errors_.push_back({file, pointer, std::move(message)});
     }
 
-    std::optional<json> Parse(const fs::path& path, const std::string& file) {
-        std::ifstream in(path);
-        if (!in) {
-            Error(file, "", "expected a readable file");
-            return std::nullopt;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        try {
-            return json::parse(text.str());
-        } catch (const json::parse_error& failure) {
-            Error(file, "", "expected valid JSON: " + SyntaxErrorText(text.str(), failure));
-        } catch (const json::exception& failure) {  // numbers beyond a double
-            Error(file, "", "expected valid JSON: " + WithoutExceptionId(failure.what()));
-        }
-        return std::nullopt;
+    // The document of a file, or none once its problem is reported.
+    const json* Parsed(const ContentFiles::File& file) {
+        if (file.document) return &*file.document;
+        Error(file.name, "", file.problem);
+        return nullptr;
     }
 
-    // Sorted by path so that loading never depends on directory order.
-    std::vector<Document>& ReadAll(const std::string& folder) {
+    std::vector<Document>& ReadAll(std::string_view folder) {
         auto& documents = documents_.emplace_back();
-        const fs::path root = directory_ / folder;
-        if (!fs::is_directory(root)) return documents;
-        std::vector<fs::path> paths;
-        for (const auto& entry : fs::recursive_directory_iterator(root)) {
-            if (entry.is_regular_file() && entry.path().extension() == ".json") paths.push_back(entry.path());
-        }
-        std::sort(paths.begin(), paths.end());
-        for (const fs::path& path : paths) {
-            const std::string file = fs::relative(path, directory_).generic_string();
-            if (auto parsed = Parse(path, file)) {
-                documents.push_back({file, std::move(*parsed), {}});
+        for (const ContentFiles::File& file : files_.Folder(folder)) {
+            if (const json* parsed = Parsed(file)) {
+                documents.push_back({file.name, *parsed, {}});
             } else {
-                unreadableNames_.push_back(path.stem().string());
+                unreadableNames_.push_back(file.stem);
             }
         }
         return documents;
     }
 
     void LoadSettings() {
-        const fs::path path = directory_ / "project.json";
-        if (!fs::exists(path)) return Error("project.json", "", "expected the project settings file");
-        const auto parsed = Parse(path, "project.json");
+        if (!files_.Settings()) return Error("project.json", "", "expected the project settings file");
+        const json* parsed = Parsed(*files_.Settings());
         if (!parsed) return;
         ProjectSettings settings;
         ReadSettings(*parsed, settings);
@@ -164,9 +121,8 @@ private:
 
     // The input actions are optional: a content directory without input.json binds nothing.
     void LoadInputActions() {
-        const fs::path path = directory_ / "input.json";
-        if (!fs::exists(path)) return;
-        const auto parsed = Parse(path, "input.json");
+        if (!files_.InputActions()) return;
+        const json* parsed = Parsed(*files_.InputActions());
         if (!parsed) return;
         for (const std::string& problem : engine_.Input().LoadActions(*parsed)) errors_.push_back(InputError(problem));
     }
@@ -464,7 +420,7 @@ private:
     }
 
     Engine& engine_;
-    fs::path directory_;
+    const ContentFiles& files_;
     std::vector<ContentError> errors_;
     std::vector<std::string> unreadableNames_;  // by file name, what unreadable files would define
     std::deque<std::vector<Document>> documents_;  // stable: objects point at their documents
@@ -477,7 +433,11 @@ private:
 }  // namespace
 
 std::vector<ContentError> LoadContent(Engine& engine, const std::filesystem::path& directory) {
-    return Loader(engine, directory).Run();
+    return LoadContent(engine, ContentFiles::Read(directory));
+}
+
+std::vector<ContentError> LoadContent(Engine& engine, const ContentFiles& files) {
+    return Loader(engine, files).Run();
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class ContentFiles;
 class Engine;
 
 // Loads a content directory into an engine:
@@ -20,5 +21,7 @@ class Engine;
 // validation step (Asset::OnValidate). Returns every problem found; an empty list means the
 // content is whole.
 std::vector<ContentError> LoadContent(Engine& engine, const std::filesystem::path& directory);
+// The same from files read before, so that one reading serves many engines.
+std::vector<ContentError> LoadContent(Engine& engine, const ContentFiles& files);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "apps/common/GameContent.h"
 #include "apps/common/ParseInteger.h"
 #include "engine/Engine.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/LogLevel.h"
 #include "engine/replay/InputRecorder.h"
@@ -64,7 +65,8 @@ std::string ShipList(const std::vector<std::string>& names) {
 
 // The content is loaded once up front, so that broken content is reported once, and its
 // menu's ships are known before any run.
-std::optional<std::vector<std::string>> ReadShipNames(const CliOptions& options, std::ostream& errorsOut) {
+std::optional<std::vector<std::string>> ReadShipNames(const CliOptions& options, const engine::ContentFiles& content,
+                                                      std::ostream& errorsOut) {
     std::string problem;
     const auto data = RunDataDirectory::Create({}, "ships", problem);
     if (!data) {
@@ -73,7 +75,7 @@ std::optional<std::vector<std::string>> ReadShipNames(const CliOptions& options,
     }
     engine::Engine engine;
     engine.GetLog().ClearSinks();
-    const auto errors = apps::LoadGameContent(engine, options.contentDirectory);
+    const auto errors = apps::LoadGameContent(engine, content);
     if (!errors.empty()) {
         apps::PrintErrors(errors, errorsOut);
         return std::nullopt;
@@ -93,8 +95,8 @@ std::string RunName(const PlannedRun& run, const std::vector<std::string>& shipN
 
 // One run on an engine of its own, so that no run leaves anything behind for the next, in a
 // data directory of its own. Its warnings and errors are passed on, named by the run.
-RunQueue::Played PlayOne(const CliOptions& options, const PlannedRun& run, const std::string& name,
-                         const std::function<void(const std::string&)>& report) {
+RunQueue::Played PlayOne(const CliOptions& options, const engine::ContentFiles& content, const PlannedRun& run,
+                         const std::string& name, const std::function<void(const std::string&)>& report) {
     std::string problem;
     const auto data = RunDataDirectory::Create(options.dataDirectory, name, problem);
     if (!data) return {std::nullopt, problem};
@@ -104,7 +106,7 @@ RunQueue::Played PlayOne(const CliOptions& options, const PlannedRun& run, const
         if (level != engine::LogLevel::Info)
             report(name + ": [" + std::string(engine::LogLevelName(level)) + "] " + std::string(message));
     });
-    if (!apps::LoadGameContent(engine, options.contentDirectory).empty())
+    if (!apps::LoadGameContent(engine, content).empty())
         return {std::nullopt, name + ": the content no longer loads"};
     engine.SetDirectories(data->Directories(options.contentDirectory));
     if (!game::AutopilotRun::UnlockEveryShip(engine)) return {std::nullopt, name + ": the save file cannot be written"};
@@ -146,7 +148,9 @@ std::string RunLine(const game::RunReport& run) {
 
 int PlayContent(const CliOptions& options, std::ostream& out, std::ostream& errorsOut) {
     const auto started = std::chrono::steady_clock::now();
-    const auto shipNames = ReadShipNames(options, errorsOut);
+    // Read once: every run loads the same files.
+    const engine::ContentFiles content = engine::ContentFiles::Read(options.contentDirectory);
+    const auto shipNames = ReadShipNames(options, content, errorsOut);
     if (!shipNames) return 1;
     const auto ships = ResolveShips(options.ship, *shipNames);
     if (!ships) {
@@ -162,7 +166,7 @@ int PlayContent(const CliOptions& options, std::ostream& out, std::ostream& erro
     RunQueue::PlayAll(
         plan.size(), options.jobs,
         [&](std::size_t index) {
-            return PlayOne(options, plan[index], RunName(plan[index], *shipNames), [&](const std::string& line) {
+            return PlayOne(options, content, plan[index], RunName(plan[index], *shipNames), [&](const std::string& line) {
                 const std::lock_guard lock(errorsMutex);
                 bar.Clear();
                 errorsOut << line << '\n';

@@ -2,16 +2,21 @@
 
 #include "engine/ContentLoader.h"
 #include "engine/Engine.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/content/ResourceStore.h"
 #include "game/GameTypes.h"
 
 namespace apps {
 
 std::vector<engine::ContentError> LoadGameContent(engine::Engine& engine, const std::filesystem::path& directory) {
+    return LoadGameContent(engine, engine::ContentFiles::Read(directory));
+}
+
+std::vector<engine::ContentError> LoadGameContent(engine::Engine& engine, const engine::ContentFiles& files) {
     // The content is the application's own data; saves go to the persistent data directory.
-    engine.SetDirectories(engine::AppDirectories::FromEnvironment(directory));
+    engine.SetDirectories(engine::AppDirectories::FromEnvironment(files.Directory()));
     game::RegisterGameTypes(engine.Types());
-    return engine::LoadContent(engine, directory);
+    return engine::LoadContent(engine, files);
 }
 
 void PrintErrors(std::span<const engine::ContentError> errors, std::ostream& out) {

@@ -11,13 +11,16 @@
 #include <vector>
 
 namespace engine {
+class ContentFiles;
 class Engine;
-}
+}  // namespace engine
 
 namespace apps {
 
 // Loads a content directory into an engine that knows the game's types.
 std::vector<engine::ContentError> LoadGameContent(engine::Engine& engine, const std::filesystem::path& directory);
+// The same from the directory's files read before.
+std::vector<engine::ContentError> LoadGameContent(engine::Engine& engine, const engine::ContentFiles& files);
 
 // One "file: /json/pointer: message" line per error.
 void PrintErrors(std::span<const engine::ContentError> errors, std::ostream& out);

@@ -9,33 +9,46 @@ namespace engine {
 std::span<Component* const> LiveComponents::Of(KindTest kind, std::span<const std::unique_ptr<GameObject>> objects) {
     const auto known = std::find_if(kinds_.begin(), kinds_.end(), [&](const Kind& each) { return each.test == kind; });
     if (known != kinds_.end()) return known->members;
-    Kind& added = kinds_.emplace_back(Kind{kind, {}, {}});
+    const std::size_t index = kinds_.size();
+    kinds_.push_back(Kind{kind, {}});
     for (const auto& object : objects) {
         for (const auto& component : object->Components()) {
-            if (component->IsActiveAndEnabled() && added.Includes(*component)) added.members.push_back(component.get());
+            if (!component->IsActiveAndEnabled()) continue;
+            const std::vector<std::size_t>& kinds = KindsOf(*component);
+            if (!kinds.empty() && kinds.back() == index) kinds_[index].members.push_back(component.get());
         }
     }
-    return added.members;
+    return kinds_[index].members;
 }
 
 void LiveComponents::StateChanged(Component& component) {
-    for (Kind& kind : kinds_) {
-        if (!kind.Includes(component)) continue;
-        auto& members = kind.members;
-        if (component.IsActiveAndEnabled()) {
-            members.push_back(&component);
-        } else if (const auto found = std::find(members.begin(), members.end(), &component); found != members.end()) {
-            members.erase(found);
-        }
+    for (const std::size_t kind : KindsOf(component)) Update(kinds_[kind], component);
+}
+
+void LiveComponents::Update(Kind& kind, Component& component) {
+    auto& members = kind.members;
+    if (component.IsActiveAndEnabled()) {
+        members.push_back(&component);
+    } else if (const auto found = std::find(members.begin(), members.end(), &component); found != members.end()) {
+        members.erase(found);
     }
 }
 
-bool LiveComponents::Kind::Includes(const Component& component) {
+const std::vector<std::size_t>& LiveComponents::KindsOf(const Component& component) {
     const std::uint32_t slot = component.GetClassSlot();
-    if (slot == 0) return test(component);  // not attached through its registered type
-    if (slot >= classes.size()) classes.resize(slot + 1, -1);
-    if (classes[slot] < 0) classes[slot] = test(component) ? 1 : 0;
-    return classes[slot] == 1;
+    if (slot == 0) {
+        unslotted_.clear();
+        for (std::size_t kind = 0; kind < kinds_.size(); ++kind) {
+            if (kinds_[kind].test(component)) unslotted_.push_back(kind);
+        }
+        return unslotted_;
+    }
+    if (slot >= classes_.size()) classes_.resize(slot + 1);
+    ClassKinds& known = classes_[slot];
+    for (; known.tested < kinds_.size(); ++known.tested) {
+        if (kinds_[known.tested].test(component)) known.kinds.push_back(known.tested);
+    }
+    return known.kinds;
 }
 
 }  // namespace engine

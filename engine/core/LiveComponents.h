@@ -29,14 +29,20 @@ private:
     struct Kind {
         KindTest test;
         std::vector<Component*> members;
-        // Whether each class (by its ClassSlot) is of the kind, -1 until first asked: every
-        // component of every kind flips twice in its life, so the answer is worth keeping.
-        std::vector<std::int8_t> classes;
-
-        bool Includes(const Component& component);
+    };
+    // The kinds (by index) that a class, by its ClassSlot, belongs to, worked out once per
+    // class and kind: every component flips twice in its life, and most belong to no kind.
+    struct ClassKinds {
+        std::size_t tested = 0;  // the kinds asked about so far
+        std::vector<std::size_t> kinds;
     };
 
+    const std::vector<std::size_t>& KindsOf(const Component& component);
+    static void Update(Kind& kind, Component& component);
+
     std::vector<Kind> kinds_;
+    std::vector<ClassKinds> classes_;
+    std::vector<std::size_t> unslotted_;  // the kinds of a component attached without its registered type
 };
 
 }  // namespace engine

@@ -63,9 +63,9 @@ void Autopilot::Step() {
     const int score = ship->PlayerStats().Score();
     framesWithoutScore_ = score == lastScore_ ? framesWithoutScore_ + 1 : 0;
     lastScore_ = score;
-    const Surroundings seen = Surroundings::Survey(engine_.GetScene(), *ship, kColourRadius);
-    SwitchColourIfWorthIt(*ship, seen);
-    Fly(*ship, seen);
+    seen_.Resurvey(engine_.GetScene(), *ship, kColourRadius);
+    SwitchColourIfWorthIt(*ship, seen_);
+    Fly(*ship, seen_);
 }
 
 // A finger is lifted from the ship before it taps a panel.

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/UiInput.h"
+#include "game/autopilot/Surroundings.h"
 
 #include <cstddef>
 #include <optional>
@@ -19,7 +20,6 @@ namespace game {
 
 class PlayerAirplane;
 class ShipSelectUI;
-struct Surroundings;
 
 // A player the computer controls. It plays only through what a person uses: the
 // input actions' own device controls (a held touch that drags, a second touch that
@@ -73,6 +73,7 @@ private:
     int framesToNextSwitch_ = 0;
     int framesWithoutScore_ = 0;
     int lastScore_ = 0;
+    Surroundings seen_;  // this frame's, in lists kept from frame to frame
 };
 
 }  // namespace game

@@ -20,19 +20,15 @@ engine::Vec2 PlanarPosition(const engine::GameObject& object) {
     return {position.x, position.y};
 }
 
-struct Spotted {
-    const engine::Component* component;
-    engine::Vec2 position;
-};
+}  // namespace
 
 // The live components of kind T on the enemies' side at places `wanted` accepts, in the order
 // the survey used to meet them walking the scene from a stack: among equally near ones the
 // first seen wins, so that order is part of every decision.
 template <class T, class Wanted>
-std::vector<Spotted> EnemySide(const engine::Scene& scene, Wanted wanted) {
+void Surroundings::SpotEnemySide(const engine::Scene& scene, Wanted wanted) {
     const auto live = scene.LiveComponents<T>();
-    std::vector<Spotted> found;
-    found.reserve(live.size());
+    spotted_.clear();
     // Latest first, as the walk met them: the sort below then has little left to do.
     for (auto each = live.rbegin(); each != live.rend(); ++each) {
         const engine::Component* component = *each;
@@ -40,36 +36,34 @@ std::vector<Spotted> EnemySide(const engine::Scene& scene, Wanted wanted) {
         if (engine::ComponentCast<T>::From(*component)->UnitCamp() != EUnitCamp::Monster || object.IsBeingDestroyed())
             continue;
         const engine::Vec2 position = PlanarPosition(object);
-        if (wanted(position)) found.push_back({component, position});
+        if (wanted(position)) spotted_.push_back({component, position});
     }
     engine::HierarchyOrder(engine::SiblingOrder::LastToFirst)
-        .Sort(found.begin(), found.end(),
+        .Sort(spotted_.begin(), spotted_.end(),
               [](const Spotted& spotted) -> const engine::Component& { return *spotted.component; });
-    return found;
 }
-
-}  // namespace
 
 Surroundings Surroundings::Survey(const engine::Scene& scene, const PlayerAirplane& ship, float sourceRadius) {
     Surroundings seen;
-    seen.shipPosition = PlanarPosition(ship.GetGameObject());
-    const auto near = [&](engine::Vec2 position) {
-        return engine::Length(position - seen.shipPosition) < sourceRadius;
-    };
-    const std::vector<Spotted> sources = EnemySide<IDamageSource>(scene, near);
-    seen.sources.reserve(sources.size());
-    for (const Spotted& spotted : sources) {
-        const auto& source = *engine::ComponentCast<IDamageSource>::From(*spotted.component);
-        seen.sources.push_back({spotted.position, source.HitType(), source.GetDamageResultTo(ship).dealDamage});
-    }
-    const auto anywhere = [](engine::Vec2) { return true; };
-    const std::vector<Spotted> takers = EnemySide<IDamageTaker>(scene, anywhere);
-    seen.enemies.reserve(takers.size());
-    for (const Spotted& spotted : takers) {
-        const auto& taker = *engine::ComponentCast<IDamageTaker>::From(*spotted.component);
-        seen.enemies.push_back({spotted.position, taker.HitType(), false});
-    }
+    seen.Resurvey(scene, ship, sourceRadius);
     return seen;
+}
+
+void Surroundings::Resurvey(const engine::Scene& scene, const PlayerAirplane& ship, float sourceRadius) {
+    shipPosition = PlanarPosition(ship.GetGameObject());
+    const auto near = [&](engine::Vec2 position) { return engine::Length(position - shipPosition) < sourceRadius; };
+    SpotEnemySide<IDamageSource>(scene, near);
+    sources.clear();
+    for (const Spotted& spotted : spotted_) {
+        const auto& source = *engine::ComponentCast<IDamageSource>::From(*spotted.component);
+        sources.push_back({spotted.position, source.HitType(), source.GetDamageResultTo(ship).dealDamage});
+    }
+    SpotEnemySide<IDamageTaker>(scene, [](engine::Vec2) { return true; });
+    enemies.clear();
+    for (const Spotted& spotted : spotted_) {
+        const auto& taker = *engine::ComponentCast<IDamageTaker>::From(*spotted.component);
+        enemies.push_back({spotted.position, taker.HitType(), false});
+    }
 }
 
 }  // namespace game

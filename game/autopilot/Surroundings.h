@@ -6,8 +6,9 @@
 #include <vector>
 
 namespace engine {
+class Component;
 class Scene;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -28,6 +29,20 @@ struct Surroundings {
     // Whatever lies farther from the ship than `sourceRadius` cannot hurt it soon nor
     // decide its colour, so it is not asked how it would hit.
     static Surroundings Survey(const engine::Scene& scene, const PlayerAirplane& ship, float sourceRadius);
+    // The same survey into the lists kept from the last one, so that a survey every frame
+    // allocates nothing once they have grown.
+    void Resurvey(const engine::Scene& scene, const PlayerAirplane& ship, float sourceRadius);
+
+private:
+    struct Spotted {
+        const engine::Component* component;
+        engine::Vec2 position;
+    };
+
+    template <class T, class Wanted>
+    void SpotEnemySide(const engine::Scene& scene, Wanted wanted);
+
+    std::vector<Spotted> spotted_;
 };
 
 }  // namespace game

@@ -10,15 +10,28 @@
 
 namespace game {
 
+// A spawned unit's bar is set up by its spawner and again on the unit's first frame, with
+// the same numbers; a row that fits them already is refilled rather than built again.
 void HealthUI::Init(int maxHealth, EHitType initColor) {
-    Clear();
+    const bool keepRow = RowFits(maxHealth);
+    if (!keepRow) Clear();
     maxHealth_ = maxHealth;
     unitColor_ = initColor;
-    if (maxHealth > 0 && HasUsableBlockTemplate()) {
+    if (!keepRow && maxHealth > 0 && HasUsableBlockTemplate()) {
         float x = -blockSize * static_cast<float>(maxHealth - 1) / 2;
         for (int i = 0; i < maxHealth; ++i, x += blockSize) AddBlock(x);
+        rowTemplate_ = uiBlockPrefab;
+        rowBlockSize_ = blockSize;
     }
     SetCurrentHealth(maxHealth);
+}
+
+bool HealthUI::RowFits(int maxHealth) const {
+    if (maxHealth <= 0 || healthSprites_.size() != static_cast<std::size_t>(maxHealth)) return false;
+    if (!uiBlockPrefab || uiBlockPrefab != rowTemplate_ || blockSize != rowBlockSize_) return false;
+    return std::all_of(healthSprites_.begin(), healthSprites_.end(), [](const auto& sprite) {
+        return sprite && !sprite->GetGameObject().IsBeingDestroyed();
+    });
 }
 
 bool HealthUI::HasUsableBlockTemplate() const {

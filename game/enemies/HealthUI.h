@@ -30,7 +30,8 @@ public:
     engine::Color blackColor;
     float alphaChangeSpeed = 3;  // alpha per second
 
-    // Rebuilds the row with every block filled.
+    // Builds the row with every block filled; a row of as many blocks from the same template
+    // and spacing is kept and filled again.
     void Init(int maxHealth, EHitType initColor);
     void Clear();
 
@@ -56,6 +57,7 @@ private:
     static constexpr float kAlphaTolerance = 0.001f;
 
     bool HasUsableBlockTemplate() const;
+    bool RowFits(int maxHealth) const;
     void AddBlock(float x);
     engine::Color FillColorOf(int blockIndex) const;
     void ApplyAlpha();
@@ -67,6 +69,9 @@ private:
     int currentHealth_ = 0;
     float showTimeLeft_ = -1;
     std::vector<engine::Ref<engine::SpriteRenderer>> healthSprites_;  // left to right
+    // What the row was built from.
+    engine::Ref<engine::GameObject> rowTemplate_;
+    float rowBlockSize_ = 0;
 };
 
 }  // namespace game

@@ -36,16 +36,16 @@ void PlayerStatsUI::OnUpdate() {
     const PlayerAirplane* ship = RunShip();
     if (!ship) return;
     const PlayerStats& stats = ship->PlayerStats();
-    SetLabel(hp.Get(), RatioText(ship->Health, ship->MaxHealth));
+    hpShown_.ShowRatio(hp.Get(), ship->Health, ship->MaxHealth);
     if (const PlayerBulletSpawner* weapon = ship->BulletSpawner()) {
-        SetLabel(whiteDamage.Get(), engine::NumberText(weapon->WhiteBulletDamage()));
-        SetLabel(blackDamage.Get(), engine::NumberText(weapon->BlackBulletDamage()));
+        whiteDamageShown_.Show(whiteDamage.Get(), weapon->WhiteBulletDamage());
+        blackDamageShown_.Show(blackDamage.Get(), weapon->BlackBulletDamage());
     }
     if (experienceBar) experienceBar->SetValue(ExperienceFraction(*ship));
     // Levels count from 1 for the player.
-    SetLabel(level.Get(), engine::NumberText(stats.Level() + 1));
-    SetLabel(score.Get(), engine::NumberText(stats.Score()));
-    if (const GameWorld* world = RunWorld()) SetLabel(round.Get(), engine::NumberText(world->CurrentRound()));
+    levelShown_.Show(level.Get(), stats.Level() + 1);
+    scoreShown_.Show(score.Get(), stats.Score());
+    if (const GameWorld* world = RunWorld()) roundShown_.Show(round.Get(), world->CurrentRound());
 }
 
 // A level without a positive threshold can never be gained, so its bar stays empty

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/ui/NumberLabel.h"
 
 namespace engine {
 class Slider;
@@ -14,7 +15,7 @@ namespace game {
 
 class PlayerAirplane;
 
-// The ship's own numbers on the display, rewritten every frame; the anti-matter
+// The ship's own numbers on the display, refreshed every frame; the anti-matter
 // count only when it changes.
 class PlayerStatsUI final : public engine::Behaviour {
 public:
@@ -37,6 +38,13 @@ private:
     void ShowAntiMatterCount(const PlayerAirplane& ship);
     // The fraction of this level's experience gathered so far.
     static float ExperienceFraction(const PlayerAirplane& ship);
+
+    NumberLabel hpShown_;
+    NumberLabel whiteDamageShown_;
+    NumberLabel blackDamageShown_;
+    NumberLabel levelShown_;
+    NumberLabel scoreShown_;
+    NumberLabel roundShown_;
 };
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "engine/content/ContentFiles.h"
 #include "engine/ContentLoader.h"
 #include "tests/engine/content/ContentTest.h"
 
@@ -211,6 +212,25 @@ TEST_P(BadContentTest, ReportsOneErrorNamingFilePointerAndExpectation) {
 
 INSTANTIATE_TEST_SUITE_P(Content, BadContentTest, ::testing::ValuesIn(kBadContent),
                          [](const auto& info) { return info.param.name; });
+
+// The files are read once and the directory then changes: each engine loaded from them
+// gets what was read, a file's problem included, as a load of the directory gave then.
+TEST_F(ContentTest, FilesReadOnceLoadEveryEngineAlike) {
+    const auto directory = WriteContent("read-once", {{"project.json", R"({"layers": ["Default"]})"},
+                                                      {"templates/Good.json", R"({"name": "Good"})"},
+                                                      {"templates/Broken.json", "{"}});
+    const std::vector<ContentError> direct = LoadContent(engine, directory);
+    const ContentFiles files = ContentFiles::Read(directory);
+    std::filesystem::remove_all(directory / "templates");
+    for (int load = 0; load < 2; ++load) {
+        Engine other;
+        other.GetLog().ClearSinks();
+        const std::vector<ContentError> errors = LoadContent(other, files);
+        ASSERT_EQ(errors.size(), 1u) << load;
+        EXPECT_EQ(errors[0].ToString(), direct[0].ToString()) << load;
+        EXPECT_NE(other.Resources().FindTemplate("Good"), nullptr) << load;
+    }
+}
 
 TEST_F(ContentTest, MissingDirectoryIsAnError) {
     const auto errors = LoadContent(engine, Fixture("no-such-fixture"));

@@ -107,6 +107,28 @@ TEST_F(HealthUITest, InitAgainReplacesTheRowAndClearRemovesIt) {
     EXPECT_EQ(bar.GetTransform().ChildCount(), 0u);
 }
 
+// A spawned unit's bar is set up twice with the same numbers: the blocks stay, refilled in the new colour.
+TEST_F(HealthUITest, InitAgainWithTheSameRowKeepsTheBlocksAndRefillsThem) {
+    bar.Init(3, EHitType::White);
+    bar.SetAlpha(0.4f);
+    bar.SetCurrentHealth(1);
+    const engine::Ref<engine::GameObject> firstBlock(bar.HealthSprites()[0]->GetGameObject());
+
+    bar.Init(3, EHitType::Black);
+    EXPECT_EQ(Fills(), "BBB");
+    EXPECT_EQ(Alphas(), std::vector<float>(3, 0.4f));
+    Frames(1);
+    EXPECT_TRUE(firstBlock);
+    EXPECT_EQ(bar.GetTransform().ChildCount(), 3u);
+
+    bar.blockSize = 0.3f;
+    bar.Init(3, EHitType::Black);
+    Frames(1);
+    EXPECT_FALSE(firstBlock) << "a new spacing builds the row again";
+    ASSERT_EQ(bar.HealthSprites().size(), 3u);
+    EXPECT_NEAR(bar.HealthSprites()[0]->GetTransform().LocalPosition().x, -0.3f, 1e-6);
+}
+
 TEST_F(HealthUITest, NoHealthOrNoUsableTemplateBuildsNoBlocks) {
     bar.Init(0, EHitType::White);
     bar.SetCurrentHealth(3);

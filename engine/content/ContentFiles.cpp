@@ -1,0 +1,88 @@
+#include "engine/content/ContentFiles.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr std::string_view kFolders[] = {"templates", "assets", "scenes"};
+
+// The parser's text, "[json.exception.parse_error.101] parse error at line 3, column 5: ...",
+// without the bracketed id that means nothing to an author.
+std::string WithoutExceptionId(std::string_view message) {
+    const std::size_t end = message.starts_with('[') ? message.find("] ") : std::string_view::npos;
+    return std::string(end == std::string_view::npos ? message : message.substr(end + 2));
+}
+
+// "line 3, column 11: <what the parser expected>". The parser's own line and column
+// go wrong when the failing token ends a line, so they are counted here from the
+// offset of the failing character.
+std::string SyntaxErrorText(std::string_view text, const json::parse_error& failure) {
+    const std::size_t at = std::min<std::size_t>(failure.byte > 0 ? failure.byte - 1 : 0, text.size());
+    const std::string_view before = text.substr(0, at);
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+    const std::string_view message = failure.what();
+    const std::size_t detail = message.find(": ", message.find("column"));
+    return "line " + std::to_string(line) + ", column " + std::to_string(at - lineStart + 1) +
+           (detail == std::string_view::npos ? std::string() : std::string(message.substr(detail)));
+}
+
+}  // namespace
+
+ContentFiles ContentFiles::Read(const fs::path& directory) {
+    ContentFiles files;
+    files.directory_ = directory;
+    files.isDirectory_ = fs::is_directory(directory);
+    if (!files.isDirectory_) return files;
+    if (fs::exists(directory / "project.json")) files.settings_ = files.ReadFile(directory / "project.json");
+    if (fs::exists(directory / "input.json")) files.inputActions_ = files.ReadFile(directory / "input.json");
+    for (const std::string_view folder : kFolders) files.folders_.push_back({std::string(folder), files.ReadFolder(std::string(folder))});
+    return files;
+}
+
+std::span<const ContentFiles::File> ContentFiles::Folder(std::string_view folder) const {
+    const auto found = std::find_if(folders_.begin(), folders_.end(), [&](const auto& each) { return each.name == folder; });
+    if (found == folders_.end()) return {};
+    return found->files;
+}
+
+ContentFiles::File ContentFiles::ReadFile(const fs::path& path) const {
+    File file{fs::relative(path, directory_).generic_string(), path.stem().string(), std::nullopt, {}};
+    std::ifstream in(path);
+    if (!in) {
+        file.problem = "expected a readable file";
+        return file;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        file.document = json::parse(text.str());
+    } catch (const json::parse_error& failure) {
+        file.problem = "expected valid JSON: " + SyntaxErrorText(text.str(), failure);
+    } catch (const json::exception& failure) {  // numbers beyond a double
+        file.problem = "expected valid JSON: " + WithoutExceptionId(failure.what());
+    }
+    return file;
+}
+
+std::vector<ContentFiles::File> ContentFiles::ReadFolder(const std::string& folder) const {
+    const fs::path root = directory_ / folder;
+    if (!fs::is_directory(root)) return {};
+    std::vector<fs::path> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") paths.push_back(entry.path());
+    }
+    std::sort(paths.begin(), paths.end());
+    std::vector<File> files;
+    for (const fs::path& path : paths) files.push_back(ReadFile(path));
+    return files;
+}
+
+}  // namespace engine
