@@ -1,9 +1,8 @@
 #include "bench/ShippedCombatScene.h"
 
-#include "engine/ContentLoader.h"
+#include "bench/ShippedContent.h"
 #include "engine/content/ResourceStore.h"
 #include "engine/core/GameObject.h"
-#include "game/GameTypes.h"
 #include "game/units/AutoDestroyTimer.h"
 #include "game/units/BulletBase.h"
 #include "game/units/DamageTakerBase.h"
@@ -35,10 +34,7 @@ void KeepThroughEveryHit(UnitBase& bullet) {
 }  // namespace
 
 ShippedCombatScene::ShippedCombatScene(const std::filesystem::path& contentDirectory) {
-    engine_.GetLog().ClearSinks();  // hits on triggers warn; the bench measures play, not printing
-    RegisterGameTypes(engine_.Types());
-    if (!engine::LoadContent(engine_, contentDirectory).empty())
-        throw std::runtime_error("the shipped content has problems: " + contentDirectory.string());
+    LoadShippedContent(engine_, contentDirectory);
     for (int i = 0; i < kPlayerBulletCount; ++i) {
         UnitBase& bullet = NewUnit(i % 2 == 0 ? "PlayerBulletWhite" : "PlayerBulletBlack");
         KeepThroughEveryHit(bullet);

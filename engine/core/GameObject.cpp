@@ -45,9 +45,8 @@ Component& GameObject::AddComponent(const TypeInfo& type) {
     if (!type.create || type.kind != TypeKind::Component) {
         throw std::logic_error("cannot add a component of type " + type.name);
     }
-    auto created = type.create();
-    auto* component = dynamic_cast<Component*>(created.get());
-    created.release();
+    // Only component types are registered with the component kind, so the object is one.
+    auto* component = static_cast<Component*>(type.create().release());
     return Attach(std::unique_ptr<Component>(component), type.cppType);
 }
 

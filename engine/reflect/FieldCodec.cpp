@@ -307,6 +307,8 @@ void CopyRecord(std::type_index type, const void* source, void* destination, Cop
 }
 
 void CopyFields(const TypeInfo& type, const TrackedObject& source, TrackedObject& destination, CopyContext& context) {
+    const CopyPlan* plan = context.Types().CopyPlanOf(type, source);
+    if (plan && plan->Fits(source) && plan->Fits(destination)) return plan->Apply(source, destination, context);
     CopyEachField(
         type,
         [&](const TypeInfo& owner) {

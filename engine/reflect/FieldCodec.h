@@ -52,6 +52,18 @@ struct FieldCodec {
     }
 };
 
+// The codecs of trivially copyable values, whose copy is their assignment; a clone
+// copies fields of these types as plain bytes (see CopyPlan).
+template <class T>
+struct PlainCopy {
+    static_assert(std::is_trivially_copyable_v<T>);
+    static constexpr bool kCopiesBytes = true;
+    static void Copy(const T& source, T& destination, CopyContext&) { destination = source; }
+};
+
+template <class T>
+concept CopiedAsBytes = requires { requires FieldCodec<T>::kCopiesBytes; };
+
 // Whether a field type can be written back as JSON (for files the game writes, such as saves).
 // References, assets and event lists are content-only and cannot.
 template <class T>
@@ -62,13 +74,12 @@ std::string JsonPointerChild(const std::string& pointer, std::size_t index);
 const char* JsonTypeName(const nlohmann::json& value);
 
 template <>
-struct FieldCodec<bool> {
+struct FieldCodec<bool> : PlainCopy<bool> {
     static void Read(const nlohmann::json& json, bool& out, ReadContext& context, const std::string& pointer) {
         if (!json.is_boolean())
             return context.Error(pointer, std::string("expected a boolean, found ") + JsonTypeName(json));
         out = json.get<bool>();
     }
-    static void Copy(const bool& source, bool& destination, CopyContext&) { destination = source; }
     static nlohmann::ordered_json Write(const bool& value, const TypeRegistry&) { return value; }
     static Value ToValue(const bool& value) { return value; }
     static bool FromValue(const Value& value, bool& out) {
@@ -82,11 +93,10 @@ bool IsInt(const nlohmann::json& json);
 void ReadInt(const nlohmann::json& json, int& out, ReadContext& context, const std::string& pointer);
 
 template <>
-struct FieldCodec<int> {
+struct FieldCodec<int> : PlainCopy<int> {
     static void Read(const nlohmann::json& json, int& out, ReadContext& context, const std::string& pointer) {
         ReadInt(json, out, context, pointer);
     }
-    static void Copy(const int& source, int& destination, CopyContext&) { destination = source; }
     static nlohmann::ordered_json Write(const int& value, const TypeRegistry&) { return value; }
     static Value ToValue(const int& value) { return value; }
     static bool FromValue(const Value& value, int& out) {
@@ -99,22 +109,20 @@ struct FieldCodec<int> {
 void ReadInt64(const nlohmann::json& json, std::int64_t& out, ReadContext& context, const std::string& pointer);
 
 template <>
-struct FieldCodec<std::int64_t> {
+struct FieldCodec<std::int64_t> : PlainCopy<std::int64_t> {
     static void Read(const nlohmann::json& json, std::int64_t& out, ReadContext& context, const std::string& pointer) {
         ReadInt64(json, out, context, pointer);
     }
-    static void Copy(const std::int64_t& source, std::int64_t& destination, CopyContext&) { destination = source; }
     static nlohmann::ordered_json Write(const std::int64_t& value, const TypeRegistry&) { return value; }
 };
 
 template <>
-struct FieldCodec<float> {
+struct FieldCodec<float> : PlainCopy<float> {
     static void Read(const nlohmann::json& json, float& out, ReadContext& context, const std::string& pointer) {
         if (!json.is_number())
             return context.Error(pointer, std::string("expected a number, found ") + JsonTypeName(json));
         out = json.get<float>();
     }
-    static void Copy(const float& source, float& destination, CopyContext&) { destination = source; }
     static nlohmann::ordered_json Write(const float& value, const TypeRegistry&) { return value; }
     static Value ToValue(const float& value) { return value; }
     static bool FromValue(const Value& value, float& out) {
@@ -145,59 +153,53 @@ bool ReadFloats(const nlohmann::json& json, std::initializer_list<const char*> k
                 ReadContext& context, const std::string& pointer, const char* expected);
 
 template <>
-struct FieldCodec<Vec2> {
+struct FieldCodec<Vec2> : PlainCopy<Vec2> {
     static void Read(const nlohmann::json& json, Vec2& out, ReadContext& context, const std::string& pointer) {
         float v[2];
         if (ReadFloats(json, {"x", "y"}, v, 2, context, pointer, "a 2D vector [x, y]")) out = {v[0], v[1]};
     }
-    static void Copy(const Vec2& source, Vec2& destination, CopyContext&) { destination = source; }
     static nlohmann::ordered_json Write(const Vec2& value, const TypeRegistry&) { return nlohmann::ordered_json::array({value.x, value.y}); }
 };
 
 // Written as [x, y] or {"x": x, "y": y}, both integers.
 template <>
-struct FieldCodec<Vec2Int> {
+struct FieldCodec<Vec2Int> : PlainCopy<Vec2Int> {
     static void Read(const nlohmann::json& json, Vec2Int& out, ReadContext& context, const std::string& pointer);
-    static void Copy(const Vec2Int& source, Vec2Int& destination, CopyContext&) { destination = source; }
     static nlohmann::ordered_json Write(const Vec2Int& value, const TypeRegistry&) {
         return nlohmann::ordered_json::array({value.x, value.y});
     }
 };
 
 template <>
-struct FieldCodec<Vec3> {
+struct FieldCodec<Vec3> : PlainCopy<Vec3> {
     static void Read(const nlohmann::json& json, Vec3& out, ReadContext& context, const std::string& pointer) {
         float v[3] = {0, 0, 0};
         if (ReadFloats(json, {"x", "y", "z"}, v, 2, context, pointer, "a vector [x, y] or [x, y, z]"))
             out = {v[0], v[1], v[2]};
     }
-    static void Copy(const Vec3& source, Vec3& destination, CopyContext&) { destination = source; }
     static nlohmann::ordered_json Write(const Vec3& value, const TypeRegistry&) { return nlohmann::ordered_json::array({value.x, value.y, value.z}); }
 };
 
 // A box is {"center": vector, "extents": vector}, each [x, y] or [x, y, z].
 template <>
-struct FieldCodec<Bounds> {
+struct FieldCodec<Bounds> : PlainCopy<Bounds> {
     static void Read(const nlohmann::json& json, Bounds& out, ReadContext& context, const std::string& pointer);
-    static void Copy(const Bounds& source, Bounds& destination, CopyContext&) { destination = source; }
 };
 
 template <>
-struct FieldCodec<Color> {
+struct FieldCodec<Color> : PlainCopy<Color> {
     static void Read(const nlohmann::json& json, Color& out, ReadContext& context, const std::string& pointer) {
         float v[4] = {1, 1, 1, 1};
         if (ReadFloats(json, {"r", "g", "b", "a"}, v, 3, context, pointer, "a colour [r, g, b] or [r, g, b, a]"))
             out = {v[0], v[1], v[2], v[3]};
     }
-    static void Copy(const Color& source, Color& destination, CopyContext&) { destination = source; }
     static nlohmann::ordered_json Write(const Color& value, const TypeRegistry&) { return nlohmann::ordered_json::array({value.r, value.g, value.b, value.a}); }
 };
 
 // A rotation is written as degrees about the view axis, or as a quaternion [x, y, z, w].
 template <>
-struct FieldCodec<Quat> {
+struct FieldCodec<Quat> : PlainCopy<Quat> {
     static void Read(const nlohmann::json& json, Quat& out, ReadContext& context, const std::string& pointer);
-    static void Copy(const Quat& source, Quat& destination, CopyContext&) { destination = source; }
 };
 
 // A curve is a number (constant) or a list of keys [time, value] or
@@ -304,12 +306,11 @@ bool ReadEnum(const nlohmann::json& json, std::type_index type, int& out, ReadCo
 nlohmann::ordered_json WriteEnum(std::type_index type, int value, const TypeRegistry& types);
 
 template <class T>
-struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> : PlainCopy<T> {
     static void Read(const nlohmann::json& json, T& out, ReadContext& context, const std::string& pointer) {
         int value = 0;
         if (ReadEnum(json, typeid(T), value, context, pointer)) out = static_cast<T>(value);
     }
-    static void Copy(const T& source, T& destination, CopyContext&) { destination = source; }
     static nlohmann::ordered_json Write(const T& value, const TypeRegistry& types) {
         return WriteEnum(typeid(T), static_cast<int>(value), types);
     }
@@ -326,7 +327,8 @@ void ReadFields(const nlohmann::json& json, const TypeInfo& type, TrackedObject*
                 std::initializer_list<std::string_view> reservedKeys, ReadContext& context, const std::string& pointer);
 
 // Copies every registered field of an object (a component or an asset) of `type`
-// and its bases, as a clone does.
+// and its bases, as a clone does: by the type's copy plan when both objects are
+// exactly of the type, else field by field through each declaring type's cast.
 void CopyFields(const TypeInfo& type, const TrackedObject& source, TrackedObject& destination, CopyContext& context);
 
 template <class T, class = void>

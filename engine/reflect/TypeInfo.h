@@ -4,6 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,6 +43,10 @@ struct FieldInfo {
     // Empty for content-only kinds (references, assets, event lists), which files written at run time leave out.
     std::function<nlohmann::ordered_json(const void* self, const TypeRegistry& types)> write;
     bool serialized = true;
+    // For a field copied as plain bytes (numbers, enumerations, vectors, colours): their
+    // number, and where the field sits in an object of the declaring type. 0 for the rest.
+    std::size_t plainBytes = 0;
+    std::function<const void*(const void* self)> locate;
 };
 
 struct OperationInfo {

@@ -1,10 +1,15 @@
 #include "engine/reflect/TypeRegistry.h"
 
+#include <typeinfo>
+
 namespace engine {
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+    if (const auto known = byNameAddress_.find(type.name()); known != byNameAddress_.end()) return known->second;
     const auto found = types_.find(type);
-    return found == types_.end() ? nullptr : found->second.get();
+    if (found == types_.end()) return nullptr;
+    byNameAddress_.emplace(type.name(), found->second.get());
+    return found->second.get();
 }
 
 const TypeInfo* TypeRegistry::FindByName(std::string_view name) const {
@@ -26,6 +31,13 @@ std::vector<const TypeInfo*> TypeRegistry::All() const {
     std::vector<const TypeInfo*> all;
     for (const auto& [name, info] : byName_) all.push_back(info);
     return all;
+}
+
+const CopyPlan* TypeRegistry::CopyPlanOf(const TypeInfo& type, const TrackedObject& object) const {
+    if (type.classSlot >= copyPlans_.size()) copyPlans_.resize(type.classSlot + 1);
+    std::unique_ptr<const CopyPlan>& plan = copyPlans_[type.classSlot];
+    if (!plan && std::type_index(typeid(object)) == type.cppType) plan = std::make_unique<CopyPlan>(type, object);
+    return plan.get();
 }
 
 void TypeRegistry::Index(const TypeInfo& info) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/reflect/ClassSlot.h"
+#include "engine/reflect/CopyPlan.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -57,12 +58,20 @@ public:
     }
     std::vector<const TypeInfo*> All() const;
 
+    // How clones copy the fields of `type`, made from the first object asked about
+    // whose dynamic type is exactly `type`; null while there is none.
+    const CopyPlan* CopyPlanOf(const TypeInfo& type, const TrackedObject& object) const;
+
 private:
     // Hashed: every added component is looked up here, and ordering type names compares strings.
     std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> types_;
+    // The same, by the address of the type's name, which stands for the type within one
+    // binary and hashes without reading the name; filled as types are found.
+    mutable std::unordered_map<const char*, const TypeInfo*> byNameAddress_;
     std::map<std::string, const TypeInfo*, std::less<>> byName_;
     std::map<std::string, const TypeInfo*, std::less<>> byCatalogue_;
     std::map<std::type_index, EnumInfo> enums_;
+    mutable std::vector<std::unique_ptr<const CopyPlan>> copyPlans_;  // by class slot
 
     void Index(const TypeInfo& info);
     template <class T>
@@ -119,6 +128,10 @@ public:
         field.copy = [member](const void* source, void* destination, CopyContext& context) {
             FieldCodec<M>::Copy(static_cast<const T*>(source)->*member, static_cast<T*>(destination)->*member, context);
         };
+        if constexpr (CopiedAsBytes<M>) {
+            field.plainBytes = sizeof(M);
+            field.locate = [member](const void* self) -> const void* { return &(static_cast<const T*>(self)->*member); };
+        }
         if constexpr (JsonWritable<M>) {
             field.write = [member](const void* self, const TypeRegistry& types) {
                 return FieldCodec<M>::Write(static_cast<const T*>(self)->*member, types);
@@ -150,6 +163,8 @@ public:
     // `markStale`, so that what was derived is derived again when next read.
     TypeBuilder& MarksStale(void (T::*markStale)()) {
         FieldInfo& field = info_.fields.back();
+        field.plainBytes = 0;  // its copy is a call now
+        field.locate = nullptr;
         field.read = [read = std::move(field.read), markStale](void* self, const nlohmann::json& json,
                                                                ReadContext& context, const std::string& pointer) {
             (static_cast<T*>(self)->*markStale)();

@@ -40,9 +40,15 @@ private:
     };
 
     template <class T, class Wanted>
-    void SpotEnemySide(const engine::Scene& scene, Wanted wanted);
+    void SpotEnemySide(const engine::Scene& scene, Wanted wanted, std::vector<const engine::Component*>& lastOrder);
+    void PutInLastOrder(const std::vector<const engine::Component*>& lastOrder);
 
     std::vector<Spotted> spotted_;
+    std::vector<Spotted> reordered_;
+    // What the last survey spotted of each kind, in the scene's order. Only a hint for the
+    // sort: the components may be gone since.
+    std::vector<const engine::Component*> lastSources_;
+    std::vector<const engine::Component*> lastEnemies_;
 };
 
 }  // namespace game

@@ -33,5 +33,19 @@ TEST_F(SurroundingsTest, SeesTheLiveEnemySideInItsWalkOrderAndOnlyNearSources) {
     EXPECT_EQ(Xs(seen.sources), (std::vector<float>{2, 1, 3})) << "the far one is no source";
 }
 
+// A survey again starts from the order the last one found, which the scene may have left.
+TEST_F(SurroundingsTest, ASurveyAgainFollowsTheSceneAsItIsNow) {
+    NewEnemy("Grunt", {1, 0});
+    SimpleEnemy& moved = NewEnemy("Grunt", {2, 0});
+    Surroundings seen;
+    seen.Resurvey(Engine().GetScene(), Ship(), 10);
+    EXPECT_EQ(Xs(seen.enemies), (std::vector<float>{2, 1}));
+
+    moved.GetTransform().SetParent(&Level());
+    seen.Resurvey(Engine().GetScene(), Ship(), 10);
+    EXPECT_EQ(Xs(seen.enemies), (std::vector<float>{1, 2})) << "the level was made before both";
+    EXPECT_EQ(Xs(seen.sources), (std::vector<float>{1, 2}));
+}
+
 }  // namespace
 }  // namespace game::test
