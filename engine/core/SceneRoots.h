@@ -32,41 +32,56 @@ public:
         using value_type = GameObject*;
         using difference_type = std::ptrdiff_t;
 
+        // Past the last root.
         Iterator() = default;
-        Iterator(const List& roots, std::size_t at, std::uint64_t madeBefore)
-            : roots_(&roots), at_(at), madeBefore_(madeBefore) {
+        // At the first root made before `madeBefore`.
+        Iterator(const List& roots, std::uint64_t madeBefore) : roots_(&roots), at_(0), madeBefore_(madeBefore) {
             Meet();
         }
 
         GameObject* operator*() const { return (*roots_)[at_].object; }
-        Iterator& operator++();
+        Iterator& operator++() {
+            const List& roots = *roots_;
+            if (at_ < roots.size() && roots[at_].creationIndex == met_) {
+                ++at_;
+            } else {
+                // A step of the walk changed the list before this place.
+                at_ = FirstMadeAfter(roots, met_);
+            }
+            Meet();
+            return *this;
+        }
         Iterator operator++(int) {
             Iterator before = *this;
             ++*this;
             return before;
         }
-        bool operator==(const Iterator& other) const {
-            return Done() == other.Done() && (Done() || at_ == other.at_);
-        }
+        bool operator==(const Iterator& other) const { return at_ == other.at_; }
 
     private:
-        bool Done() const { return !roots_ || at_ >= roots_->size() || (*roots_)[at_].creationIndex >= madeBefore_; }
+        static constexpr std::size_t kPast = SIZE_MAX;
+
+        static std::size_t FirstMadeAfter(const List& roots, std::uint64_t creationIndex);
         void Meet() {
-            if (!Done()) met_ = (*roots_)[at_].creationIndex;
+            const List& roots = *roots_;
+            if (at_ < roots.size() && roots[at_].creationIndex < madeBefore_) {
+                met_ = roots[at_].creationIndex;
+            } else {
+                at_ = kPast;
+            }
         }
 
         const List* roots_ = nullptr;
-        std::size_t at_ = 0;
+        std::size_t at_ = kPast;
         std::uint64_t madeBefore_ = 0;
-        // The creation index of the root last met, to find the walk's place again when a
-        // step of it changed the list before that place.
+        // The creation index of the root last met, to find the walk's place again.
         std::uint64_t met_ = 0;
     };
 
     SceneRoots(const List& roots, std::uint64_t madeBefore) : roots_(roots), madeBefore_(madeBefore) {}
 
-    Iterator begin() const { return {roots_, 0, madeBefore_}; }
-    Iterator end() const { return {roots_, roots_.size(), madeBefore_}; }
+    Iterator begin() const { return {roots_, madeBefore_}; }
+    Iterator end() const { return {}; }
     // Counts as it goes.
     std::size_t size() const { return static_cast<std::size_t>(std::distance(begin(), end())); }
 

@@ -21,8 +21,8 @@ class CollisionWorld {
 public:
     // Ids must be unique within one step. A proxy missing from a step ends all its pairs there.
     void Step(std::span<const ShapeProxy> proxies, const LayerMatrix& layers);
-    // The same step without copying: the world takes `proxies` and hands back in it the buffer
-    // of the step before, for a caller that fills one anew every step.
+    // The same step without copying: the world takes `proxies` and hands back in it the step
+    // before's, for a caller that fills the buffer anew every step.
     void StepSwapping(std::vector<ShapeProxy>& proxies, const LayerMatrix& layers);
 
     // Both sorted by (a, b), so the order never depends on where anything lives in memory.

@@ -137,6 +137,7 @@ void PhysicsWorld::Step() {
     // Colliders that leave during the reports end their pairs at the next step.
     leftBeforeStep_.clear();
     leftBeforeStep_.swap(leftSinceStep_);
+    MarkLeftOfPreviousStep();
     for (const PairEvent& event : ended_) Dispatch(event, false);
     for (const PairEvent& event : began_) Dispatch(event, true);
     for (const std::uint32_t id : leftBeforeStep_) byId_.erase(id);
@@ -159,13 +160,24 @@ void PhysicsWorld::UpdateTouching() {
     touching_.swap(touchingScratch_);
 }
 
-// A collider is freed only after it has left, so while none has left since the step that saw
-// the pair touch, each side that step placed is alive and is what its id would find; after a
-// leave the ids are asked.
+// After the step proxies_ holds the step before's, in registration order and so by ascending
+// id, which finds each collider that left since then among them.
+void PhysicsWorld::MarkLeftOfPreviousStep() {
+    previousLeft_.assign(previousStepped_.size(), 0);
+    for (const std::uint32_t id : leftBeforeStep_) {
+        const auto proxy = std::lower_bound(proxies_.begin(), proxies_.end(), id,
+                                            [](const ShapeProxy& placed, std::uint32_t wanted) { return placed.id < wanted; });
+        if (proxy != proxies_.end() && proxy->id == id) previousLeft_[proxy - proxies_.begin()] = 1;
+    }
+}
+
+// A collider is freed only after it has left, so each side that the step which saw the pair
+// touch placed, and that has not left since, is alive and is what its id would find; one that
+// left is asked for by its id.
 Collider* PhysicsWorld::SideOf(std::uint32_t id, std::uint32_t index, bool began) const {
     if (!leftSinceStep_.empty()) return Find(id);
     if (began) return stepped_[index];
-    return leftBeforeStep_.empty() ? previousStepped_[index] : Find(id);
+    return previousLeft_[index] != 0 ? Find(id) : previousStepped_[index];
 }
 
 void PhysicsWorld::Dispatch(const PairEvent& event, bool began) {

@@ -70,6 +70,7 @@ private:
     void Dispatch(const PairEvent& event, bool began);
     void UpdateTouching();
     void ForgetCollidersOfLastStep();
+    void MarkLeftOfPreviousStep();
 
     struct MaskedColliders {
         std::uint32_t layerMask = 0;
@@ -95,6 +96,7 @@ private:
     std::vector<ShapeProxy> proxies_;
     std::vector<Collider*> stepped_;  // the last step's colliders, beside its proxies
     std::vector<Collider*> previousStepped_;  // the step before's, beside the proxies its pairs name
+    std::vector<std::uint8_t> previousLeft_;  // beside previousStepped_: 1 for those that left since
     mutable std::vector<std::uint32_t> queryIds_;
     std::vector<PairEvent> began_;
     std::vector<PairEvent> ended_;
