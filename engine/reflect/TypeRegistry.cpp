@@ -4,6 +4,8 @@
 
 namespace engine {
 
+// Finding a type and asking for its copy plan fill caches, so a registry serves one thread
+// at a time, as each engine's own registry does.
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
     if (const auto known = byNameAddress_.find(type.name()); known != byNameAddress_.end()) return known->second;
     const auto found = types_.find(type);
