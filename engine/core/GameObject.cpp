@@ -47,15 +47,19 @@ Component& GameObject::AddComponent(const TypeInfo& type) {
     }
     // Only component types are registered with the component kind, so the object is one.
     auto* component = static_cast<Component*>(type.create().release());
-    return Attach(std::unique_ptr<Component>(component), type.cppType);
+    return Attach(std::unique_ptr<Component>(component), type);
 }
 
-Component& GameObject::Attach(std::unique_ptr<Component> component, std::type_index cppType) {
+const TypeInfo& GameObject::RegisteredComponentType(std::type_index cppType) const {
     const TypeInfo* type = GetCore().Types().Find(cppType);
     if (!type) throw std::logic_error(std::string("component type not registered: ") + cppType.name());
+    return *type;
+}
+
+Component& GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo& type) {
     component->gameObject_ = this;
-    component->type_ = type;
-    component->classSlot_ = type->classSlot;
+    component->type_ = &type;
+    component->classSlot_ = type.classSlot;
     Component& added = *component;
     components_.push_back(std::move(component));
     if (!IsPrototype()) GetCore().GetLifecycle().ComponentAdded(added);

@@ -122,8 +122,10 @@ private:
             child->GetGameObject().CollectInChildren(found, includeInactive);
         }
     }
-    // The type must have been registered; components of unknown types are refused.
-    Component& Attach(std::unique_ptr<Component> component, std::type_index cppType);
+    // Components of types the registry does not know are refused.
+    const TypeInfo& RegisteredComponentType(std::type_index cppType) const;
+    // `type` is the component's own, from this object's registry.
+    Component& Attach(std::unique_ptr<Component> component, const TypeInfo& type);
 
     Scene* scene_;
     std::string name_;
@@ -141,7 +143,8 @@ private:
 
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
-    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), typeid(T)));
+    const TypeInfo& type = RegisteredComponentType(typeid(T));
+    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), type));
 }
 
 template <class T>
