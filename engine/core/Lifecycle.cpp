@@ -152,22 +152,30 @@ void Lifecycle::RunGuarded(Log& log, Component& component, void (Component::*ste
         log, [&] { (component.*step)(); }, [&] { return std::string(stepName) + " of " + Describe(component); });
 }
 
-// The log is asked for once per pass rather than once per component.
-void Lifecycle::RunStep(std::vector<Component*>& list, void (Component::*step)(), const char* stepName) {
+// The guard is entered once per pass rather than once per component, and again after each
+// failure for the rest of the pass; the step is fixed at compile time, so each call is a plain
+// virtual call.
+template <void (Component::*Step)()>
+void Lifecycle::RunStep(std::vector<Component*>& list, const char* stepName) {
     Log& log = core_.GetLog();
     // Components created during this pass have not started and wait for the next one.
     const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = list[i];
-        if (component->started_ && component->enabledState_) RunGuarded(log, *component, step, stepName);
-    }
+    std::size_t i = 0;
+    const auto runRest = [&] {
+        for (; i < count; ++i) {
+            Component* component = list[i];
+            if (component->started_ && component->enabledState_) (component->*Step)();
+        }
+    };
+    const auto describe = [&] { return std::string(stepName) + " of " + Describe(*list[i]); };
+    while (!Guarded(log, runRest, describe)) ++i;
 }
 
-void Lifecycle::RunUpdates() { RunStep(updates_, &Component::OnUpdate, "OnUpdate"); }
+void Lifecycle::RunUpdates() { RunStep<&Component::OnUpdate>(updates_, "OnUpdate"); }
 
-void Lifecycle::RunFixedUpdates() { RunStep(fixedUpdates_, &Component::OnFixedUpdate, "OnFixedUpdate"); }
+void Lifecycle::RunFixedUpdates() { RunStep<&Component::OnFixedUpdate>(fixedUpdates_, "OnFixedUpdate"); }
 
-void Lifecycle::RunLateUpdates() { RunStep(lateUpdates_, &Component::OnLateUpdate, "OnLateUpdate"); }
+void Lifecycle::RunLateUpdates() { RunStep<&Component::OnLateUpdate>(lateUpdates_, "OnLateUpdate"); }
 
 // Templates are content that every later copy is made from; they stay whole.
 void Lifecycle::RequestDestroy(GameObject& object) {

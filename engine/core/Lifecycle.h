@@ -43,7 +43,8 @@ private:
     void DestroyTree(GameObject& object);
     void FinishComponent(Component& component);
     void ForgetFinished();
-    void RunStep(std::vector<Component*>& list, void (Component::*step)(), const char* stepName);
+    template <void (Component::*Step)()>
+    void RunStep(std::vector<Component*>& list, const char* stepName);
     void RunGuarded(Component& component, void (Component::*step)(), const char* stepName);
     void RunGuarded(Log& log, Component& component, void (Component::*step)(), const char* stepName);
 

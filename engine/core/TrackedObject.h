@@ -10,18 +10,25 @@ struct Lifeline {
 };
 
 // Base of everything a Ref can point at. The lifeline is cut when the object is
-// destroyed, so handles read as none instead of dangling.
+// destroyed, so handles read as none instead of dangling. Most objects (a bullet's
+// parts, say) are never referred to, so the lifeline is made by the first handle.
 class TrackedObject {
 public:
-    TrackedObject() : lifeline_(std::make_shared<Lifeline>(Lifeline{this})) {}
+    TrackedObject() = default;
     TrackedObject(const TrackedObject&) = delete;
     TrackedObject& operator=(const TrackedObject&) = delete;
-    virtual ~TrackedObject() { lifeline_->target = nullptr; }
+    virtual ~TrackedObject() {
+        if (lifeline_) lifeline_->target = nullptr;
+    }
 
-    const std::shared_ptr<Lifeline>& GetLifeline() const { return lifeline_; }
+    const std::shared_ptr<Lifeline>& GetLifeline() const {
+        if (!lifeline_) lifeline_ = std::make_shared<Lifeline>(Lifeline{const_cast<TrackedObject*>(this)});
+        return lifeline_;
+    }
 
 private:
-    std::shared_ptr<Lifeline> lifeline_;
+    // Handing out a handle does not change the object as its users see it.
+    mutable std::shared_ptr<Lifeline> lifeline_;
 };
 
 }  // namespace engine
