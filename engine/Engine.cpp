@@ -4,7 +4,6 @@
 #include "engine/content/ResourceStore.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/HierarchyCloner.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -19,6 +18,7 @@ Engine::Engine() : Engine(std::make_shared<TypeRegistry>()) {}
 
 Engine::Engine(std::shared_ptr<TypeRegistry> types)
     : types_(std::move(types)),
+      cloner_(*types_),
       lifecycle_(*this),
       routines_(time_, log_),
       delayed_(time_),
@@ -88,8 +88,7 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
 }
 
 GameObject& Engine::CloneDetached(const GameObject& original, Transform* parent) {
-    GameObject* source = const_cast<GameObject*>(&original);
-    return *CloneHierarchies({&source, 1}, *scene_, parent).front();
+    return cloner_.Clone(original, *scene_, parent);
 }
 
 GameObject& Engine::Activated(GameObject& copy) {
@@ -129,7 +128,7 @@ void Engine::ReplaceScene(const std::string& name) {
     }
     lifecycle_.ProcessDestruction();
     scene_->SetName(name);
-    const auto roots = CloneHierarchies(description->roots, *scene_, nullptr);
+    const auto roots = cloner_.Clone(description->roots, *scene_, nullptr);
     for (GameObject* root : roots) lifecycle_.RefreshActive(*root);
 }
 

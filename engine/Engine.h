@@ -4,6 +4,7 @@
 #include "engine/content/ProjectSettings.h"
 #include "engine/core/CoreServices.h"
 #include "engine/core/DelayedCalls.h"
+#include "engine/core/HierarchyCloner.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
@@ -132,6 +133,7 @@ private:
     Random random_;
     Log log_;
     std::shared_ptr<TypeRegistry> types_;
+    HierarchyCloner cloner_;
     Lifecycle lifecycle_;
     RoutineScheduler routines_;
     DelayedCalls delayed_;

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {
+GameObject::GameObject(Scene& scene, std::string name, std::size_t components)
+    : scene_(&scene), name_(std::move(name)) {
+    components_.reserve(components);
     auto transform = std::make_unique<Transform>();
     transform_ = transform.get();
     transform_->gameObject_ = this;

@@ -22,7 +22,8 @@ class TypeBuilder;
 // only through its scene.
 class GameObject final : public TrackedObject {
 public:
-    GameObject(Scene& scene, std::string name);
+    // `components` is how many it will have, its transform among them, for room made at once.
+    GameObject(Scene& scene, std::string name, std::size_t components = 1);
     ~GameObject() override;
 
     const std::string& GetName() const { return name_; }
@@ -57,8 +58,6 @@ public:
     T& AddComponent(Args&&... args);
     Component& AddComponent(const TypeInfo& type);
     std::span<const std::unique_ptr<Component>> Components() const { return components_; }
-    // Room for `count` components in all, for a copy that knows how many it will get.
-    void ReserveComponents(std::size_t count) { components_.reserve(count); }
 
     template <class T>
     T* GetComponent() const {

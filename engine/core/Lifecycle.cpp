@@ -200,12 +200,14 @@ void Lifecycle::RequestDestroy(Component& component) {
 
 void Lifecycle::ProcessDestruction() {
     bool anyFinished = false;
-    // Destroy steps may destroy more; keep going until nothing is left.
+    // Destroy steps may destroy more; keep going until nothing is left. As with the starts,
+    // the lists waiting and being worked on trade storage, so that a frame's destructions
+    // allocate nothing; a destruction begun inside this one takes fresh lists.
     while (HasPendingDestruction()) {
         anyFinished = true;
-        std::vector<GameObject*> objects;
+        std::vector<GameObject*> objects = std::move(spareObjects_);
         objects.swap(objectsToDestroy_);
-        std::vector<Component*> components;
+        std::vector<Component*> components = std::move(spareComponents_);
         components.swap(componentsToDestroy_);
         for (GameObject* object : objects) {
             if (object->released_) continue;
@@ -216,6 +218,10 @@ void Lifecycle::ProcessDestruction() {
         for (Component* component : components) {
             if (!component->GetGameObject().released_) FinishComponent(*component);
         }
+        objects.clear();
+        spareObjects_ = std::move(objects);
+        components.clear();
+        spareComponents_ = std::move(components);
     }
     if (!anyFinished) return;
     ForgetFinished();

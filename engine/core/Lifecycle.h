@@ -57,7 +57,9 @@ private:
     std::vector<Component*> fixedUpdates_;
     std::vector<Component*> lateUpdates_;
     std::vector<GameObject*> objectsToDestroy_;
+    std::vector<GameObject*> spareObjects_;
     std::vector<Component*> componentsToDestroy_;
+    std::vector<Component*> spareComponents_;
     std::vector<GameObject*> ownersOfFinishedComponents_;
 };
 

@@ -17,8 +17,8 @@ Scene::~Scene() {
     }
 }
 
-GameObject& Scene::NewObject(std::string name, Transform* parent) {
-    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+GameObject& Scene::NewObject(std::string name, Transform* parent, std::size_t components) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), components));
     GameObject& object = *objects_.back();
     object.creationIndex_ = objectsMade_++;
     roots_.push_back({object.creationIndex_, &object});

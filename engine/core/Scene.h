@@ -30,8 +30,9 @@ public:
     bool HoldsPrototypes() const { return holdsPrototypes_; }
 
     // A new object is inactive in the hierarchy until it is activated, so that its
-    // components can be added and set before any creation step runs.
-    GameObject& NewObject(std::string name, Transform* parent = nullptr);
+    // components can be added and set before any creation step runs. A copy, which knows how
+    // many components it will get (its transform among them), makes room for all at once.
+    GameObject& NewObject(std::string name, Transform* parent = nullptr, std::size_t components = 1);
     SceneRoots Roots() const { return SceneRoots(roots_, objectsMade_); }
     std::size_t ObjectCount() const { return objects_.size(); }
     GameObject* FindByPath(std::string_view path) const;

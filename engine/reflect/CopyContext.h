@@ -27,6 +27,12 @@ public:
         sorted_ = false;
     }
 
+    // Forgets every copy, keeping the storage for the next clone.
+    void Clear() {
+        copies_.clear();
+        sorted_ = true;
+    }
+
     template <class T>
     T* Remap(T* original) const {
         if (!original) return nullptr;

@@ -130,6 +130,25 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, FailureTest, ::testing::ValuesIn(kBoundarie
 
 class LifecycleFailureTest : public ContentTest {};
 
+TEST_F(LifecycleFailureTest, EveryFailingStepOfAPassIsReportedAndThePassGoesOnAfterEach) {
+    engine.Types().Register<Thrower>();
+    AddRecorder(engine.CreateObject("Before"), "before");
+    for (const char* name : {"A", "B"}) engine.CreateObject(name).AddComponent<Thrower>().failOnUpdate = true;
+    AddRecorder(engine.CreateObject("Between"), "between");
+    engine.CreateObject("C").AddComponent<Thrower>().failOnUpdate = true;
+    AddRecorder(engine.CreateObject("After"), "after");
+    engine.Tick(kFrame);
+
+    const std::size_t start = Calls().size();
+    engine.Tick(kFrame);
+    auto frame = CallsFrom(start);
+    std::erase_if(frame, [](const std::string& call) { return !call.ends_with("Update") && !call.ends_with("boom"); });
+
+    EXPECT_EQ(frame, (std::vector<std::string>{"before.Update", "OnUpdate of Thrower on 'A' failed: boom",
+                                               "OnUpdate of Thrower on 'B' failed: boom", "between.Update",
+                                               "OnUpdate of Thrower on 'C' failed: boom", "after.Update"}));
+}
+
 TEST_F(LifecycleFailureTest, AFailingDestroyStepLetsTheRestOfTheDestructionFinish) {
     engine.Types().Register<Thrower>();
     GameObject& failing = engine.CreateObject("O");
