@@ -34,8 +34,12 @@ public:
         MarkWorldStale();
     }
 
-    // Inline for roots, whose position is their own, the most common read of all.
-    Vec3 Position() const { return parent_ ? PositionUnderParent() : localPosition_; }
+    // Inline for roots, whose position is their own, the most common read of all, and for
+    // children whose kept position still holds, the next most common.
+    Vec3 Position() const {
+        if (!parent_) return localPosition_;
+        return stale_ & kStalePosition ? PositionUnderParent() : position_;
+    }
     Quat Rotation() const;
     Vec3 LossyScale() const;
     void SetPosition(Vec3 position);
@@ -85,7 +89,13 @@ private:
 
     // One bit per kept world value. A bit set here is set on every descendant
     // too, so marking can stop at a transform that is wholly stale already.
-    enum StaleWorld : unsigned char { kStaleMatrix = 1, kStaleRotation = 2, kStaleScale = 4, kAllStale = 7 };
+    enum StaleWorld : unsigned char {
+        kStaleMatrix = 1,
+        kStaleRotation = 2,
+        kStaleScale = 4,
+        kStalePosition = 8,
+        kAllStale = 15
+    };
     void MarkWorldStale();
     const Mat4& WorldMatrix() const;
     Vec3 PositionUnderParent() const;
@@ -103,6 +113,7 @@ private:
     mutable Mat4 localToWorld_;
     mutable Quat rotation_;
     mutable Vec3 lossyScale_;
+    mutable Vec3 position_;  // kept for children only; a root's is its local one
     mutable unsigned char stale_ = kAllStale;
 };
 
