@@ -20,10 +20,13 @@ struct PlacedCollider {
     ShapeAabb bounds;
 
     // The shape test of a circle query, the bounds first. Circles, nearly every collider, are
-    // tested without a visit.
+    // tested without a visit, and both of their tests are made, to spare a branch on the first.
     bool Touches(const WorldCircle& circle, const ShapeAabb& circleBounds) const {
-        if (const WorldCircle* placed = std::get_if<WorldCircle>(&shape))
-            return Overlaps(bounds, circleBounds) & Overlaps(circle, *placed);
+        if (const WorldCircle* placed = std::get_if<WorldCircle>(&shape)) {
+            const bool boundsMeet = Overlaps(bounds, circleBounds);
+            const bool circlesMeet = Overlaps(circle, *placed);
+            return boundsMeet && circlesMeet;
+        }
         return Overlaps(bounds, circleBounds) && Overlaps(circle, std::get<WorldBox>(shape));
     }
 };
