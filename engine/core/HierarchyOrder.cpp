@@ -20,13 +20,19 @@ const Transform& Up(const Transform& node, int steps) {
     return *reached;
 }
 
-// Two distinct children of one parent, or two roots.
-bool EarlierSibling(const Transform& a, const Transform& b) {
-    if (!a.Parent()) return a.GetGameObject().CreationIndex() < b.GetGameObject().CreationIndex();
-    return a.SiblingIndex() < b.SiblingIndex();
+std::uint64_t RankAmongSiblings(const Transform& node) {
+    return node.Parent() ? static_cast<std::uint64_t>(node.SiblingIndex()) : node.GetGameObject().CreationIndex();
 }
 
+// Two distinct children of one parent, or two roots.
+bool EarlierSibling(const Transform& a, const Transform& b) { return RankAmongSiblings(a) < RankAmongSiblings(b); }
+
 }  // namespace
+
+HierarchyOrder::Place HierarchyOrder::PlaceOf(const Component& component) {
+    const Transform& node = component.GetGameObject().GetTransform();
+    return {&component, node.Parent(), RankAmongSiblings(node)};
+}
 
 bool HierarchyOrder::operator()(const GameObject& a, const GameObject& b) const {
     if (&a == &b) return false;

@@ -35,13 +35,14 @@ public:
     }
 
     // Inline for roots, whose position is their own, the most common read of all, and for
-    // children whose kept position still holds, the next most common.
+    // children whose kept position still holds, and for every other kept value, which every
+    // collider reads at every physics step.
     Vec3 Position() const {
         if (!parent_) return localPosition_;
         return stale_ & kStalePosition ? PositionUnderParent() : position_;
     }
-    Quat Rotation() const;
-    Vec3 LossyScale() const;
+    Quat Rotation() const { return (stale_ & kStaleRotation) ? DeriveRotation() : rotation_; }
+    Vec3 LossyScale() const { return (stale_ & kStaleScale) ? DeriveLossyScale() : lossyScale_; }
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
     void SetPositionAndRotation(Vec3 position, Quat rotation);
@@ -97,7 +98,10 @@ private:
         kAllStale = 15
     };
     void MarkWorldStale();
-    const Mat4& WorldMatrix() const;
+    const Mat4& WorldMatrix() const { return (stale_ & kStaleMatrix) ? DeriveWorldMatrix() : localToWorld_; }
+    const Mat4& DeriveWorldMatrix() const;
+    Quat DeriveRotation() const;
+    Vec3 DeriveLossyScale() const;
     Vec3 PositionUnderParent() const;
 
     Vec3 localPosition_;

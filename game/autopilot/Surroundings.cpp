@@ -2,7 +2,6 @@
 
 #include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/HierarchyOrder.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "game/player/PlayerAirplane.h"
@@ -10,6 +9,8 @@
 #include "game/units/IDamageTaker.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 #include <vector>
 
 namespace game {
@@ -23,54 +24,43 @@ engine::Vec2 PlanarPosition(const engine::GameObject& object) {
 
 }  // namespace
 
-// The live components of kind T on the enemies' side at places `wanted` accepts, in the order
-// the survey used to meet them walking the scene from a stack: among equally near ones the
-// first seen wins, so that order is part of every decision.
-template <class T, class Wanted>
-void Surroundings::SpotEnemySide(const engine::Scene& scene, Wanted wanted,
-                                 std::vector<const engine::Component*>& lastOrder) {
+// What `sight` makes of the live components of kind T on the enemies' side at places `wanted`
+// accepts, in the order the survey used to meet them walking the scene from a stack: among
+// equally near ones the first seen wins, so that order is part of every decision. Whatever
+// order the record is read in, the sort's order is the scene's, one for any two components.
+template <class T, class Wanted, class Sight>
+void Surroundings::SpotEnemySide(const engine::Scene& scene, Wanted wanted, Sight sight, Reading& reading,
+                                 std::vector<Sighting>& seen) {
     const auto live = scene.LiveComponents<T>();
-    spotted_.clear();
-    // Latest first, as the walk met them: the newest are then nearly in place.
-    for (auto each = live.rbegin(); each != live.rend(); ++each) {
-        const engine::Component* component = *each;
-        const engine::GameObject& object = component->GetGameObject();
-        if (engine::ComponentCast<T>::From(*component)->UnitCamp() != EUnitCamp::Monster || object.IsBeingDestroyed())
-            continue;
-        const engine::Vec2 position = PlanarPosition(object);
-        if (wanted(position)) spotted_.push_back({component, position});
+    if (!std::equal(live.begin(), live.end(), reading.live.begin(), reading.live.end())) {
+        reading.live.assign(live.begin(), live.end());
+        reading.order.resize(live.size());
+        // Latest first, as the walk met them: the newest are then nearly in place.
+        std::iota(reading.order.rbegin(), reading.order.rend(), std::uint32_t{0});
     }
-    // The scene's order changes little from frame to frame, and the sort takes about one
-    // comparison per item for a list in its order already. Whatever order it starts from, the
-    // sort's order is the scene's, one for any two components.
-    PutInLastOrder(lastOrder);
+    spotted_.clear();
+    // Those passed over keep their turn at the front, in the order they were read.
+    std::size_t passedOver = 0;
+    for (const std::uint32_t inRecord : reading.order) {
+        const engine::Component& component = *live[inRecord];
+        const engine::GameObject& object = component.GetGameObject();
+        const engine::Vec2 position = PlanarPosition(object);
+        const T* unit = wanted(position) ? engine::ComponentCast<T>::From(component) : nullptr;
+        if (unit && unit->UnitCamp() == EUnitCamp::Monster && !object.IsBeingDestroyed()) {
+            spotted_.push_back({engine::HierarchyOrder::PlaceOf(component), sight(*unit, position), inRecord});
+        } else {
+            reading.order[passedOver++] = inRecord;
+        }
+    }
     engine::HierarchyOrder(engine::SiblingOrder::LastToFirst)
         .Sort(spotted_.begin(), spotted_.end(),
-              [](const Spotted& spotted) -> const engine::Component& { return *spotted.component; });
-    lastOrder.clear();
-    for (const Spotted& spotted : spotted_) lastOrder.push_back(spotted.component);
-}
-
-// Those spotted last time first, in that order, then the others as they came. Each is looked
-// for from where the one before it was found: the two orders mostly run alike.
-void Surroundings::PutInLastOrder(const std::vector<const engine::Component*>& lastOrder) {
-    reordered_.clear();
-    auto from = spotted_.begin();
-    for (const engine::Component* component : lastOrder) {
-        const auto same = [&](const Spotted& spotted) { return spotted.component == component; };
-        auto found = std::find_if(from, spotted_.end(), same);
-        if (found == spotted_.end()) {
-            found = std::find_if(spotted_.begin(), from, same);
-            if (found == from) continue;  // gone since
-        }
-        reordered_.push_back(*found);
-        found->component = nullptr;
-        from = std::next(found);
-    }
+              [](const Spotted& spotted) -> const engine::HierarchyOrder::Place& { return spotted.place; });
+    seen.clear();
+    reading.order.resize(passedOver);
     for (const Spotted& spotted : spotted_) {
-        if (spotted.component) reordered_.push_back(spotted);
+        seen.push_back(spotted.sighting);
+        reading.order.push_back(spotted.inRecord);
     }
-    spotted_.swap(reordered_);
 }
 
 Surroundings Surroundings::Survey(const engine::Scene& scene, const PlayerAirplane& ship, float sourceRadius) {
@@ -81,19 +71,18 @@ Surroundings Surroundings::Survey(const engine::Scene& scene, const PlayerAirpla
 
 void Surroundings::Resurvey(const engine::Scene& scene, const PlayerAirplane& ship, float sourceRadius) {
     shipPosition = PlanarPosition(ship.GetGameObject());
-    const auto near = [&](engine::Vec2 position) { return engine::Length(position - shipPosition) < sourceRadius; };
-    SpotEnemySide<IDamageSource>(scene, near, lastSources_);
-    sources.clear();
-    for (const Spotted& spotted : spotted_) {
-        const auto& source = *engine::ComponentCast<IDamageSource>::From(*spotted.component);
-        sources.push_back({spotted.position, source.HitType(), source.GetDamageResultTo(ship).dealDamage});
-    }
-    SpotEnemySide<IDamageTaker>(scene, [](engine::Vec2) { return true; }, lastEnemies_);
-    enemies.clear();
-    for (const Spotted& spotted : spotted_) {
-        const auto& taker = *engine::ComponentCast<IDamageTaker>::From(*spotted.component);
-        enemies.push_back({spotted.position, taker.HitType(), false});
-    }
+    SpotEnemySide<IDamageSource>(
+        scene, [&](engine::Vec2 position) { return engine::Length(position - shipPosition) < sourceRadius; },
+        [&](const IDamageSource& source, engine::Vec2 position) {
+            return Sighting{position, source.HitType(), source.GetDamageResultTo(ship).dealDamage};
+        },
+        sourceReading_, sources);
+    SpotEnemySide<IDamageTaker>(
+        scene, [](engine::Vec2) { return true; },
+        [](const IDamageTaker& taker, engine::Vec2 position) {
+            return Sighting{position, taker.HitType(), false};
+        },
+        takerReading_, enemies);
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/HierarchyOrder.h"
 #include "engine/math/Vec2.h"
 #include "game/core/EHitType.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -34,21 +36,27 @@ struct Surroundings {
     void Resurvey(const engine::Scene& scene, const PlayerAirplane& ship, float sourceRadius);
 
 private:
+    // How the last survey of a kind read its record of live components: those it passed over,
+    // then those it spotted, in the scene's order. That order changes little from frame to
+    // frame, and the sort takes about one comparison per item for a list in it already. Only a
+    // hint: a record that changed since is read afresh.
+    struct Reading {
+        std::vector<engine::Component*> live;  // the record as it was then
+        std::vector<std::uint32_t> order;      // places in it
+    };
     struct Spotted {
-        const engine::Component* component;
-        engine::Vec2 position;
+        engine::HierarchyOrder::Place place;
+        Sighting sighting;
+        std::uint32_t inRecord;
     };
 
-    template <class T, class Wanted>
-    void SpotEnemySide(const engine::Scene& scene, Wanted wanted, std::vector<const engine::Component*>& lastOrder);
-    void PutInLastOrder(const std::vector<const engine::Component*>& lastOrder);
+    template <class T, class Wanted, class Sight>
+    void SpotEnemySide(const engine::Scene& scene, Wanted wanted, Sight sight, Reading& reading,
+                       std::vector<Sighting>& seen);
 
     std::vector<Spotted> spotted_;
-    std::vector<Spotted> reordered_;
-    // What the last survey spotted of each kind, in the scene's order. Only a hint for the
-    // sort: the components may be gone since.
-    std::vector<const engine::Component*> lastSources_;
-    std::vector<const engine::Component*> lastEnemies_;
+    Reading sourceReading_;
+    Reading takerReading_;
 };
 
 }  // namespace game

@@ -85,5 +85,44 @@ TEST_F(HierarchyOrderTest, ComponentsOfOneObjectKeepTheirOrderAheadOfTheObjectsU
     }
 }
 
+// Places read once order as their components do: siblings by their place among them, and
+// components of one object, or objects under different parents, as the hierarchy has them.
+TEST_F(HierarchyOrderTest, PlacesReadOnceSortAsTheirComponents) {
+    GameObject& root = engine.CreateObject("Root");
+    GameObject& later = engine.CreateObject("Later");
+    GameObject& a = engine.CreateObject("A", &root.GetTransform());
+    GameObject& b = engine.CreateObject("B", &root.GetTransform());
+    GameObject& deep = engine.CreateObject("Deep", &b.GetTransform());
+    b.GetTransform().SetSiblingIndex(0);
+    const Component* onDeep = &AddRecorder(deep, "deep");
+    const Component* firstOnA = &AddRecorder(a, "first");
+    const Component* onLater = &AddRecorder(later, "later");
+    const Component* secondOnA = &AddRecorder(a, "second");
+    const Component* onRoot = &root.GetTransform();
+    const Component* onB = &AddRecorder(b, "b");
+
+    const struct {
+        SiblingOrder siblings;
+        std::vector<const Component*> expected;
+    } cases[] = {
+        {SiblingOrder::FirstToLast, {onRoot, onB, onDeep, firstOnA, secondOnA, onLater}},
+        {SiblingOrder::LastToFirst, {onLater, onRoot, firstOnA, secondOnA, onB, onDeep}},
+    };
+    for (const auto& [siblings, expected] : cases) {
+        for (const bool reversed : {false, true}) {
+            std::vector<HierarchyOrder::Place> places;
+            for (const Component* component : {onDeep, firstOnA, onLater, secondOnA, onRoot, onB})
+                places.push_back(HierarchyOrder::PlaceOf(*component));
+            if (reversed) std::reverse(places.begin(), places.end());
+            HierarchyOrder(siblings).Sort(
+                places.begin(), places.end(),
+                [](const HierarchyOrder::Place& place) -> const HierarchyOrder::Place& { return place; });
+            std::vector<const Component*> sorted;
+            for (const HierarchyOrder::Place& place : places) sorted.push_back(place.component);
+            EXPECT_EQ(sorted, expected) << (reversed ? "from the reversed list" : "from the list as made");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -47,5 +47,24 @@ TEST_F(SurroundingsTest, ASurveyAgainFollowsTheSceneAsItIsNow) {
     EXPECT_EQ(Xs(seen.sources), (std::vector<float>{1, 2}));
 }
 
+// A component switched off and on again comes last in the record of live ones, but its place in
+// the scene is the one it had.
+TEST_F(SurroundingsTest, ASurveyAgainKeepsTheSceneOrderOfOneSwitchedOffAndOnAgain) {
+    NewEnemy("Grunt", {1, 0});
+    SimpleEnemy& middle = NewEnemy("Grunt", {2, 0});
+    NewEnemy("Grunt", {3, 0});
+    Surroundings seen;
+    seen.Resurvey(Engine().GetScene(), Ship(), 10);
+    ASSERT_EQ(Xs(seen.sources), (std::vector<float>{3, 2, 1}));
+
+    middle.SetEnabled(false);
+    seen.Resurvey(Engine().GetScene(), Ship(), 10);
+    EXPECT_EQ(Xs(seen.sources), (std::vector<float>{3, 1}));
+    middle.SetEnabled(true);
+    seen.Resurvey(Engine().GetScene(), Ship(), 10);
+    EXPECT_EQ(Xs(seen.sources), (std::vector<float>{3, 2, 1}));
+    EXPECT_EQ(Xs(seen.enemies), (std::vector<float>{3, 2, 1}));
+}
+
 }  // namespace
 }  // namespace game::test
