@@ -16,12 +16,10 @@ void Transform::MarkWorldStale() {
     for (Transform* child : children_) child->MarkWorldStale();
 }
 
-const Mat4& Transform::WorldMatrix() const {
-    if (stale_ & kStaleMatrix) {
-        const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-        localToWorld_ = parent_ ? parent_->WorldMatrix() * local : local;
-        stale_ &= ~kStaleMatrix;
-    }
+const Mat4& Transform::DeriveWorldMatrix() const {
+    const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+    localToWorld_ = parent_ ? parent_->WorldMatrix() * local : local;
+    stale_ &= ~kStaleMatrix;
     return localToWorld_;
 }
 
@@ -33,19 +31,15 @@ Vec3 Transform::PositionUnderParent() const { return MultiplyPoint(parent_->Worl
 
 // Roots keep their values too: a bit cleared here only after the parent's own
 // keeps the marks of a chain in step.
-Quat Transform::Rotation() const {
-    if (stale_ & kStaleRotation) {
-        rotation_ = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
-        stale_ &= ~kStaleRotation;
-    }
+Quat Transform::DeriveRotation() const {
+    rotation_ = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    stale_ &= ~kStaleRotation;
     return rotation_;
 }
 
-Vec3 Transform::LossyScale() const {
-    if (stale_ & kStaleScale) {
-        lossyScale_ = parent_ ? Scale(parent_->LossyScale(), localScale_) : localScale_;
-        stale_ &= ~kStaleScale;
-    }
+Vec3 Transform::DeriveLossyScale() const {
+    lossyScale_ = parent_ ? Scale(parent_->LossyScale(), localScale_) : localScale_;
+    stale_ &= ~kStaleScale;
     return lossyScale_;
 }
 

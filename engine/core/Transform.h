@@ -34,10 +34,11 @@ public:
         MarkWorldStale();
     }
 
-    // Inline for roots, whose position is their own, the most common read of all.
+    // Inline for roots, whose position is their own, the most common read of all, and for
+    // kept values, which every collider reads at every physics step.
     Vec3 Position() const { return parent_ ? PositionUnderParent() : localPosition_; }
-    Quat Rotation() const;
-    Vec3 LossyScale() const;
+    Quat Rotation() const { return (stale_ & kStaleRotation) ? DeriveRotation() : rotation_; }
+    Vec3 LossyScale() const { return (stale_ & kStaleScale) ? DeriveLossyScale() : lossyScale_; }
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
     void SetPositionAndRotation(Vec3 position, Quat rotation);
@@ -87,7 +88,10 @@ private:
     // too, so marking can stop at a transform that is wholly stale already.
     enum StaleWorld : unsigned char { kStaleMatrix = 1, kStaleRotation = 2, kStaleScale = 4, kAllStale = 7 };
     void MarkWorldStale();
-    const Mat4& WorldMatrix() const;
+    const Mat4& WorldMatrix() const { return (stale_ & kStaleMatrix) ? DeriveWorldMatrix() : localToWorld_; }
+    const Mat4& DeriveWorldMatrix() const;
+    Quat DeriveRotation() const;
+    Vec3 DeriveLossyScale() const;
     Vec3 PositionUnderParent() const;
 
     Vec3 localPosition_;

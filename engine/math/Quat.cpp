@@ -41,11 +41,6 @@ float AngleBetweenUnit(Quat a, Quat b) {
 
 }  // namespace
 
-Quat operator*(Quat a, Quat b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
 Quat Inverse(Quat q) {
     const float normSquared = Dot(q, q);
     if (normSquared <= 0.0f) return Quat::Identity();

@@ -13,8 +13,12 @@ struct Quat {
     static constexpr Quat Identity() { return {}; }
 };
 
-// (a * b) applies b first, then a.
-Quat operator*(Quat a, Quat b);
+// (a * b) applies b first, then a. Inline, since every transform under a parent derives its
+// rotation with it.
+constexpr Quat operator*(Quat a, Quat b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
 // Inline, since every transform's matrix rotates its three axes with it.
 constexpr Vec3 operator*(Quat rotation, Vec3 v) {
     const Vec3 axis{rotation.x, rotation.y, rotation.z};

@@ -1,6 +1,7 @@
 #include "engine/physics/Broadphase.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 
 #include "engine/physics/RadixSort.h"
@@ -10,21 +11,28 @@ namespace {
 
 bool OverlapAlongX(const ShapeAabb& a, const ShapeAabb& b) { return a.min.x <= b.max.x && b.min.x <= a.max.x; }
 
+// Calls visit(layer) for each set bit of the mask, from layer 0 up.
+template <typename Visit>
+void ForEachLayerOf(std::uint32_t mask, Visit&& visit) {
+    for (; mask != 0; mask &= mask - 1) visit(std::countr_zero(mask));
+}
+
+// The layers above `layer`.
+std::uint32_t LayersAbove(int layer) { return layer + 1 < LayerMatrix::kLayerCount ? ~0u << (layer + 1) : 0u; }
+
 }  // namespace
 
 void Broadphase::Update(std::span<const ShapeProxy> proxies, const LayerMatrix& layers) {
     CollectEntries(proxies);
     SortByLayerThenBottom();
     candidates_.clear();
-    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
+    ForEachLayerOf(occupied_, [&](int layer) {
         const std::span<const Entry> entries = EntriesOf(layer);
-        if (entries.empty()) continue;
         const std::uint32_t partners = layers.CollisionMask(layer);
         if ((partners >> layer & 1u) != 0) SweepWithin(entries);
-        for (int other = layer + 1; other < LayerMatrix::kLayerCount; ++other) {
-            if ((partners >> other & 1u) != 0) SweepBetween(entries, EntriesOf(other));
-        }
-    }
+        ForEachLayerOf(partners & occupied_ & LayersAbove(layer),
+                       [&](int other) { SweepBetween(entries, EntriesOf(other)); });
+    });
 }
 
 std::span<const Broadphase::Entry> Broadphase::EntriesOf(int layer) const {
@@ -42,10 +50,12 @@ void Broadphase::CollectEntries(std::span<const ShapeProxy> proxies) {
         ++counts[proxy.layer];
     }
     std::uint32_t begin = 0;
+    occupied_ = 0;
     for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
         layers_[layer].begin = begin;
         begin += counts[layer];
         layers_[layer].end = begin;
+        if (counts[layer] != 0) occupied_ |= 1u << layer;
     }
     std::array<std::uint32_t, LayerMatrix::kLayerCount> next{};
     for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) next[layer] = layers_[layer].begin;
@@ -54,16 +64,16 @@ void Broadphase::CollectEntries(std::span<const ShapeProxy> proxies) {
         const std::uint32_t layer = proxies[index].layer;
         const ShapeAabb bounds = AabbOf(proxies[index].shape);
         layers_[layer].tallest = std::max(layers_[layer].tallest, bounds.max.y - bounds.min.y);
-        entries_[next[layer]++] = {bounds, index, layer};
+        entries_[next[layer]++] = {bounds, index, SortableKey(bounds.min.y)};
     }
 }
 
 void Broadphase::SortByLayerThenBottom() {
-    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
+    ForEachLayerOf(occupied_, [&](int layer) {
         const LayerRange& range = layers_[layer];
         RadixSortByKey(std::span<Entry>(entries_).subspan(range.begin, range.end - range.begin), sortScratch_,
-                       [](const Entry& entry) { return SortableKey(entry.bounds.min.y); });
-    }
+                       [](const Entry& entry) { return entry.bottomKey; });
+    });
 }
 
 void Broadphase::PairWithThoseStartingBelowTop(const Entry& entry, std::span<const Entry> others) {

@@ -37,7 +37,7 @@ private:
     struct Entry {
         ShapeAabb bounds;
         std::uint32_t proxyIndex = 0;
-        std::uint32_t layer = 0;
+        std::uint32_t bottomKey = 0;  // SortableKey of bounds.min.y, taken once rather than at every comparison
     };
     struct LayerRange {
         std::uint32_t begin = 0;
@@ -56,6 +56,7 @@ private:
     std::vector<Entry> entries_;  // grouped by layer, each group sorted by bounds.min.y
     std::vector<Entry> sortScratch_;
     std::array<LayerRange, LayerMatrix::kLayerCount> layers_{};
+    std::uint32_t occupied_ = 0;  // a bit for each layer with entries, so that empty layers cost nothing
     std::vector<CandidatePair> candidates_;
 };
 

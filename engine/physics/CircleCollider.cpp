@@ -4,24 +4,34 @@
 #include "engine/physics/ShapePlacement.h"
 #include "engine/reflect/TypeRegistry.h"
 
-#include <cmath>
+#include <bit>
+#include <cstdint>
 
 namespace engine {
 
 namespace {
 
-bool IsNonZeroFinite(float value) { return value != 0.0f && std::isfinite(value); }
+// The float's bits without the sign: they order like the magnitude, with infinity above every
+// finite value and NaN above infinity.
+std::uint32_t MagnitudeBits(float value) { return std::bit_cast<std::uint32_t>(value) & 0x7fffffffu; }
+
+constexpr std::uint32_t kInfinityBits = 0x7f800000u;
+constexpr std::uint32_t kOrdinaryBits = 0x40000000u;  // 2.0f: unit quaternions have components within 1
+
+bool IsFinite(float value) { return MagnitudeBits(value) < kInfinityBits; }
+// A zero's bits wrap round to the largest, so one comparison leaves out both zeros and the rest.
+bool IsNonZeroFinite(float value) { return MagnitudeBits(value) - 1u < kInfinityBits - 1u; }
+bool IsOrdinary(float component) { return MagnitudeBits(component) <= kOrdinaryBits; }
 
 // The angle only turns the offset, and a zero offset turns into a signed zero, which leaves
 // every finite coordinate but a zero as it was. A rotation of ordinary size has a finite
 // angle, and a finite scale keeps the scaled offset zero, so then the centre is the
-// position itself and the arc tangent of the angle can be spared.
+// position itself and the arc tangent of the angle can be spared. Every circle of every step
+// asks, so the tests are joined without branches.
 bool CentreIsPosition(Vec2 offset, Vec2 position, Quat rotation, Vec2 scale) {
-    constexpr float kOrdinary = 2.0f;  // unit quaternions have components within 1
-    return offset.x == 0.0f && offset.y == 0.0f && IsNonZeroFinite(position.x) && IsNonZeroFinite(position.y) &&
-           std::isfinite(scale.x) && std::isfinite(scale.y) && std::fabs(rotation.x) <= kOrdinary &&
-           std::fabs(rotation.y) <= kOrdinary && std::fabs(rotation.z) <= kOrdinary &&
-           std::fabs(rotation.w) <= kOrdinary;
+    return (offset.x == 0.0f) & (offset.y == 0.0f) & IsNonZeroFinite(position.x) & IsNonZeroFinite(position.y) &
+           IsFinite(scale.x) & IsFinite(scale.y) & IsOrdinary(rotation.x) & IsOrdinary(rotation.y) &
+           IsOrdinary(rotation.z) & IsOrdinary(rotation.w);
 }
 
 }  // namespace

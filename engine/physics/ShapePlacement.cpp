@@ -14,8 +14,6 @@ Vec2 PlacedCenter(Vec2 offset, Vec2 position, float angleDeg, Vec2 scale) {
 
 }  // namespace
 
-float PlacedRadius(float radius, Vec2 scale) { return radius * std::max(std::fabs(scale.x), std::fabs(scale.y)); }
-
 WorldCircle PlaceCircle(Vec2 offset, float radius, Vec2 position, float angleDeg, Vec2 scale) {
     return {PlacedCenter(offset, position, angleDeg, scale), PlacedRadius(radius, scale)};
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/physics/WorldBox.h"
 #include "engine/physics/WorldCircle.h"
 
@@ -9,7 +12,7 @@
 namespace engine {
 
 // The radius grows with the larger scale axis, so the circle covers the scaled collider.
-float PlacedRadius(float radius, Vec2 scale);
+inline float PlacedRadius(float radius, Vec2 scale) { return radius * std::max(std::fabs(scale.x), std::fabs(scale.y)); }
 WorldCircle PlaceCircle(Vec2 offset, float radius, Vec2 position, float angleDeg, Vec2 scale);
 WorldBox PlaceBox(Vec2 offset, Vec2 size, Vec2 position, float angleDeg, Vec2 scale);
 
