@@ -4,12 +4,25 @@
 #include "engine/physics/ShapePlacement.h"
 #include "engine/reflect/TypeRegistry.h"
 
+#include <bit>
+
 namespace engine {
 
 Shape BoxCollider::PlacedShape() const {
     const Transform& transform = GetTransform();
-    return PlaceBox(Offset(), size_, XY(transform.Position()), ZAngle(transform.Rotation()),
-                    XY(transform.LossyScale()));
+    const Vec2 offset = Offset();
+    const Vec2 position = XY(transform.Position());
+    const Quat rotation = transform.Rotation();
+    const Vec2 scale = XY(transform.LossyScale());
+    const PlacementInputs inputs = std::bit_cast<PlacementInputs>(std::array<float, 12>{
+        offset.x, offset.y, size_.x, size_.y, position.x, position.y, rotation.x, rotation.y, rotation.z, rotation.w,
+        scale.x, scale.y});
+    if (!placed_ || inputs != placedFrom_) {
+        placedBox_ = PlaceBox(offset, size_, position, ZAngle(rotation), scale);
+        placedFrom_ = inputs;
+        placed_ = true;
+    }
+    return placedBox_;
 }
 
 void BoxCollider::Reflect(TypeBuilder<BoxCollider>& type) {
