@@ -21,7 +21,7 @@ public:
     Vec2 ScreenSize() const { return screenSize_; }
     // A size without area is refused with an error in the log.
     void SetScreenSize(Vec2 pixels);
-    float Aspect() const { return View().Aspect(); }
+    float Aspect() const { return screenSize_.x / screenSize_.y; }
 
     CameraView View() const;
     Vec3 ScreenToWorld(Vec2 screenPixels) const { return View().ScreenToWorld(screenPixels); }

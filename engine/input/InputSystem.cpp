@@ -29,6 +29,7 @@ InputAction& InputSystem::Emplace(std::string name, InputActionType type, std::v
     action.heldControls_ =
         static_cast<int>(std::count_if(heldControls_.begin(), heldControls_.end(),
                                        [&](const std::string& control) { return action.IsBoundTo(control); }));
+    if (action.IsBoundTo(kPointerDeltaPath)) pointerDeltaActions_.push_back(&action);
     return action;
 }
 
@@ -60,7 +61,9 @@ void InputSystem::MovePointer(Vec2 deltaPixels, Vec2 positionPixels) {
     if (observer_) observer_->OnDeviceEvent({DeviceEvent::Kind::MovePointer, {}, deltaPixels, positionPixels});
     pointerPosition_ = positionPixels;
     if (deltaPixels == Vec2::Zero()) return;
-    ForEachActionBoundTo(kPointerDeltaPath, [deltaPixels](InputAction& action) { action.PointerMoved(deltaPixels); });
+    // By index: an action added by a handler may move the list.
+    const std::size_t count = pointerDeltaActions_.size();
+    for (std::size_t index = 0; index < count; ++index) pointerDeltaActions_[index]->PointerMoved(deltaPixels);
 }
 
 Vec2 InputSystem::PointerPosition() const { return pointerPosition_; }

@@ -56,6 +56,8 @@ private:
     void ForEachActionBoundTo(std::string_view controlPath, const std::function<void(InputAction&)>& visit);
 
     std::deque<InputAction> actions_;
+    // Those bound to the pointer's movement, in the order added: it moves on most frames.
+    std::vector<InputAction*> pointerDeltaActions_;
     std::set<std::string, std::less<>> heldControls_;
     Vec2 pointerPosition_;
     DeviceEventObserver* observer_ = nullptr;

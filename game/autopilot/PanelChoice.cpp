@@ -130,6 +130,7 @@ std::vector<PanelChoice::Button> PanelChoice::PressableButtons(const engine::Sce
 }
 
 std::optional<PanelChoice::Button> PanelChoice::Choose(const std::vector<Button>& buttons, const PlayerAirplane* ship) {
+    if (buttons.empty()) return std::nullopt;  // most frames of play
     if (auto strike = WorstEnemyUpgrade(buttons)) return strike;
     if (auto card = BestCardOrReroll(buttons, ship)) return card;
     return FirstByPreference(buttons);

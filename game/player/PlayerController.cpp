@@ -50,8 +50,9 @@ void PlayerController::ActionMoveDeltaPerformed(const engine::InputAction& actio
     if (IsIgnoringInput()) return;
     const engine::Camera* camera = RunCamera();
     if (!camera) return;
-    const engine::Vec3 moved = camera->ScreenToWorld(action.ReadVector());
-    const engine::Vec3 origin = camera->ScreenToWorld({0, 0});
+    const engine::CameraView view = camera->View();
+    const engine::Vec3 moved = view.ScreenToWorld(action.ReadVector());
+    const engine::Vec3 origin = view.ScreenToWorld({0, 0});
     airPlaneRef_->MoveDelta({(moved.x - origin.x) * moveScale, (moved.y - origin.y) * moveScale});
 }
 

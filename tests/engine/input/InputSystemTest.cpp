@@ -1,5 +1,7 @@
 #include "engine/input/InputSystem.h"
 
+#include "engine/input/InputBinding.h"
+
 #include <cctype>
 #include <stdexcept>
 #include <string>
@@ -133,6 +135,26 @@ TEST(InputSystemTest, ActionAddedByAHandlerWaitsForTheNextEvent) {
     input.ReleaseControl("<Keyboard>/space");
     input.PressControl("<Keyboard>/space");
     EXPECT_EQ(lateCalls, 1);
+}
+
+// Actions a handler adds while the pointer moves wait for its next movement, however many.
+TEST(InputSystemTest, PointerActionsAddedByAHandlerWaitForTheNextMovement) {
+    InputSystem input;
+    const std::string delta(kPointerDeltaPath);
+    InputAction& drag = input.AddAction("drag", InputActionType::PointerDelta, {delta});
+    int lateCalls = 0;
+    drag.Subscribe([&](const InputAction&) {
+        if (input.Find("late0") != nullptr) return;
+        for (int index = 0; index < 20; ++index) {
+            input.AddAction("late" + std::to_string(index), InputActionType::PointerDelta, {delta})
+                .Subscribe([&](const InputAction&) { ++lateCalls; });
+        }
+    });
+
+    input.MovePointer({1, 0}, {1, 0});
+    EXPECT_EQ(lateCalls, 0);
+    input.MovePointer({1, 0}, {2, 0});
+    EXPECT_EQ(lateCalls, 20);
 }
 
 // A value action added while its touch is down reads the touch as held, and its
