@@ -62,8 +62,14 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, const TypeIn
     component->classSlot_ = type.classSlot;
     Component& added = *component;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     if (!IsPrototype()) GetCore().GetLifecycle().ComponentAdded(added);
     return added;
+}
+
+void GameObject::DropFinishedComponents() {
+    std::erase_if(components_, [](const auto& component) { return component->finished_; });
+    ++componentsVersion_;
 }
 
 void GameObject::Reflect(TypeBuilder<GameObject>& type) {

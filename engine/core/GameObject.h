@@ -57,6 +57,9 @@ public:
     T& AddComponent(Args&&... args);
     Component& AddComponent(const TypeInfo& type);
     std::span<const std::unique_ptr<Component>> Components() const { return components_; }
+    // Changes whenever a component joins the object or leaves it, so that an answer worked
+    // out from its components holds for as long as this stays the same.
+    std::uint64_t ComponentsVersion() const { return componentsVersion_; }
     // Room for `count` components in all, for a copy that knows how many it will get.
     void ReserveComponents(std::size_t count) { components_.reserve(count); }
 
@@ -126,6 +129,8 @@ private:
     const TypeInfo& RegisteredComponentType(std::type_index cppType) const;
     // `type` is the component's own, from this object's registry.
     Component& Attach(std::unique_ptr<Component> component, const TypeInfo& type);
+    // Takes out the components whose destruction has finished.
+    void DropFinishedComponents();
 
     Scene* scene_;
     std::string name_;
@@ -138,6 +143,7 @@ private:
     bool released_ = false;
     std::uint64_t creationIndex_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentsVersion_ = 0;
     Transform* transform_ = nullptr;
 };
 

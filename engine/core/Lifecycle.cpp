@@ -212,9 +212,7 @@ void Lifecycle::ProcessDestruction() {
     if (!anyFinished) return;
     ForgetFinished();
     for (GameObject* owner : ownersOfFinishedComponents_) {
-        if (owner->released_) continue;
-        auto& list = owner->components_;
-        list.erase(std::remove_if(list.begin(), list.end(), [](const auto& c) { return c->finished_; }), list.end());
+        if (!owner->released_) owner->DropFinishedComponents();
     }
     ownersOfFinishedComponents_.clear();
     core_.GetScene().FreeReleased();

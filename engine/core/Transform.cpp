@@ -27,7 +27,11 @@ Mat4 Transform::LocalToWorld() const { return WorldMatrix(); }
 
 Mat4 Transform::WorldToLocal() const { return InverseAffine(WorldMatrix()); }
 
-Vec3 Transform::PositionUnderParent() const { return MultiplyPoint(parent_->WorldMatrix(), localPosition_); }
+Vec3 Transform::PositionUnderParent() const {
+    position_ = MultiplyPoint(parent_->WorldMatrix(), localPosition_);
+    stale_ &= ~kStalePosition;
+    return position_;
+}
 
 // Roots keep their values too: a bit cleared here only after the parent's own
 // keeps the marks of a chain in step.

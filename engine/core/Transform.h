@@ -35,8 +35,12 @@ public:
     }
 
     // Inline for roots, whose position is their own, the most common read of all, and for
-    // kept values, which every collider reads at every physics step.
-    Vec3 Position() const { return parent_ ? PositionUnderParent() : localPosition_; }
+    // children whose kept position still holds, and for every other kept value, which every
+    // collider reads at every physics step.
+    Vec3 Position() const {
+        if (!parent_) return localPosition_;
+        return stale_ & kStalePosition ? PositionUnderParent() : position_;
+    }
     Quat Rotation() const { return (stale_ & kStaleRotation) ? DeriveRotation() : rotation_; }
     Vec3 LossyScale() const { return (stale_ & kStaleScale) ? DeriveLossyScale() : lossyScale_; }
     void SetPosition(Vec3 position);
@@ -86,7 +90,13 @@ private:
 
     // One bit per kept world value. A bit set here is set on every descendant
     // too, so marking can stop at a transform that is wholly stale already.
-    enum StaleWorld : unsigned char { kStaleMatrix = 1, kStaleRotation = 2, kStaleScale = 4, kAllStale = 7 };
+    enum StaleWorld : unsigned char {
+        kStaleMatrix = 1,
+        kStaleRotation = 2,
+        kStaleScale = 4,
+        kStalePosition = 8,
+        kAllStale = 15
+    };
     void MarkWorldStale();
     const Mat4& WorldMatrix() const { return (stale_ & kStaleMatrix) ? DeriveWorldMatrix() : localToWorld_; }
     const Mat4& DeriveWorldMatrix() const;
@@ -107,6 +117,7 @@ private:
     mutable Mat4 localToWorld_;
     mutable Quat rotation_;
     mutable Vec3 lossyScale_;
+    mutable Vec3 position_;  // kept for children only; a root's is its local one
     mutable unsigned char stale_ = kAllStale;
 };
 

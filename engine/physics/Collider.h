@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Vec2.h"
 #include "engine/physics/Shape.h"
 
@@ -26,6 +27,12 @@ public:
 
     std::uint32_t PhysicsId() const { return physicsId_; }
 
+    // GetComponent<T>() of the collider's object, kept with the collider until a component joins
+    // or leaves that object: for searches that ask it of the same colliders over and over. It
+    // keeps one kind at a time, so callers that ask for different kinds take turns.
+    template <class T>
+    T* ObjectComponent() const;
+
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -38,6 +45,25 @@ private:
     Vec2 offset_;
     std::uint32_t physicsId_ = 0;  // given anew by the world at every enable
     std::uint32_t steppedId_ = 0;  // the id it had in the last step that placed it
+
+    // The address of one of these names the kind an ObjectComponent answer is of.
+    template <class T>
+    static constexpr char kKeptKind = 0;
+    struct KeptComponent {
+        const char* kind = nullptr;
+        std::uint64_t componentsVersion = 0;
+        void* match = nullptr;
+    };
+    mutable KeptComponent kept_;
 };
+
+template <class T>
+T* Collider::ObjectComponent() const {
+    const GameObject& object = GetGameObject();
+    if (kept_.kind != &kKeptKind<T> || kept_.componentsVersion != object.ComponentsVersion()) {
+        kept_ = {&kKeptKind<T>, object.ComponentsVersion(), object.GetComponent<T>()};
+    }
+    return static_cast<T*>(kept_.match);
+}
 
 }  // namespace engine

@@ -267,14 +267,17 @@ const PhysicsWorld::MaskedColliders& PhysicsWorld::ListOfLastStep(std::uint32_t 
 void PhysicsWorld::BoundRuns(MaskedColliders& list) {
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
     list.runBounds.clear();
-    for (std::size_t i = 0; i < list.colliders.size(); ++i) {
-        const ShapeAabb& bounds = list.colliders[i].bounds;
-        if (i % kRunLength == 0) list.runBounds.push_back({{kInfinity, kInfinity}, {-kInfinity, -kInfinity}});
-        ShapeAabb& run = list.runBounds.back();
-        run.min.x = std::min(run.min.x, bounds.min.x);
-        run.min.y = std::min(run.min.y, bounds.min.y);
-        run.max.x = std::max(run.max.x, bounds.max.x);
-        run.max.y = std::max(run.max.y, bounds.max.y);
+    const std::size_t count = list.colliders.size();
+    for (std::size_t first = 0; first < count; first += kRunLength) {
+        ShapeAabb run{{kInfinity, kInfinity}, {-kInfinity, -kInfinity}};
+        for (std::size_t i = first; i < std::min(count, first + kRunLength); ++i) {
+            const ShapeAabb& bounds = list.colliders[i].bounds;
+            run.min.x = std::min(run.min.x, bounds.min.x);
+            run.min.y = std::min(run.min.y, bounds.min.y);
+            run.max.x = std::max(run.max.x, bounds.max.x);
+            run.max.y = std::max(run.max.y, bounds.max.y);
+        }
+        list.runBounds.push_back(run);
     }
 }
 

@@ -15,10 +15,11 @@ void BulletAutoEnemyFollowing::OnCreate() {
 
 // Same-coloured and zero-damage takers are passed over even when they are nearer.
 bool BulletAutoEnemyFollowing::IsTargetOk(const engine::Collider& collider) const {
-    if (!bullet) return false;
-    const IDamageTaker* taker = collider.GetGameObject().GetComponent<IDamageTaker>();
+    const BulletBase* own = bullet.Get();
+    if (!own) return false;
+    const IDamageTaker* taker = collider.ObjectComponent<IDamageTaker>();
     if (!taker) return false;
-    const bool damageable = taker->HitType() != bullet->HitType() && taker->UnitCamp() != bullet->UnitCamp() &&
+    const bool damageable = taker->HitType() != own->HitType() && taker->UnitCamp() != own->UnitCamp() &&
                             !HasTag(taker->UnitTag(), UnitTag::TakeZeroDamage);
     return damageable && AutoTargetFollowingBase::IsTargetOk(collider);
 }

@@ -10,8 +10,10 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace game::test {
@@ -244,6 +246,86 @@ TEST_F(HomingTest, FilterNamesTheLayersToSearch) {
     EXPECT_EQ(everything.layerMask, ~std::uint32_t{0});
     EXPECT_TRUE(everything.useTriggers);
 }
+
+// Changes the takers once, in the frame after the one it is made in, between the updates of
+// the bullets made before it and those made after it.
+class MidFrameChange : public engine::Component {
+public:
+    std::function<void()> change;
+    bool armed = false;
+
+    void OnUpdate() override {
+        if (armed && change) std::exchange(change, nullptr)();
+        armed = true;
+    }
+    static void Reflect(engine::TypeBuilder<MidFrameChange>& type) { type.Name("MidFrameChange"); }
+};
+
+struct TakerChange {
+    const char* name;
+    bool bodyStartsWithTaker;
+    // Handed the engine and the near body; the far taker stays as it is.
+    std::function<void(engine::Engine&, engine::GameObject&)> apply;
+    bool nearIsChosenAfter;
+};
+
+void PrintTo(const TakerChange& change, std::ostream* out) { *out << change.name; }
+
+// The acceptance test keeps each collider's taker; a bullet that searches after a change to the
+// components of a body, in the same frame as one that searched before it, must see the change.
+class HomingTakerChangeTest : public HomingTest, public testing::WithParamInterface<TakerChange> {
+public:
+    HomingTakerChangeTest() { engine.Types().Register<MidFrameChange>(); }
+};
+
+TEST_P(HomingTakerChangeTest, ASearchLaterInTheFrameSeesTheChangedTakers) {
+    const TakerChange& change = GetParam();
+    engine::GameObject& near = NewObject("Near", {1.0f, 0.0f});
+    near.SetLayer(Layer("Enemy"));
+    near.AddComponent<engine::CircleCollider>().SetRadius(0.5f);
+    if (change.bodyStartsWithTaker) {
+        auto& taker = near.AddComponent<DamageTakerBase>();
+        taker.unitCamp = EUnitCamp::Monster;
+        taker.hitType = EHitType::Black;
+    }
+    DamageTakerBase& far = NewTaker({3.0f, 0.0f}, EUnitCamp::Monster, EHitType::Black);
+    BulletAutoEnemyFollowing& before = NewHomingBullet(5.0f);
+    auto& changer = NewObject("Changer").AddComponent<MidFrameChange>();
+    changer.change = [&] { change.apply(engine, near); };
+    BulletAutoEnemyFollowing& after = NewHomingBullet(5.0f);
+    for (engine::GameObject* object : {&near, &far.GetGameObject(), &before.GetGameObject(), &changer.GetGameObject(),
+                                       &after.GetGameObject()}) {
+        object->SetSurvivesSceneLoads(true);
+    }
+    const engine::Vec2 nearSpot{1.0f, 0.0f};
+    const engine::Vec2 farSpot{3.0f, 0.0f};
+    const engine::Vec2 chosenBefore = change.bodyStartsWithTaker ? nearSpot : farSpot;
+    engine.Tick(kFrame);
+    ASSERT_EQ(TurningOf(after).Target(), chosenBefore);
+
+    engine.Tick(kFrame);
+
+    EXPECT_EQ(TurningOf(before).Target(), chosenBefore);
+    EXPECT_EQ(TurningOf(after).Target(), change.nearIsChosenAfter ? nearSpot : farSpot);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, HomingTakerChangeTest,
+    testing::Values(TakerChange{"TakerAddedToABareBody", false,
+                                [](engine::Engine&, engine::GameObject& near) {
+                                    auto& taker = near.AddComponent<DamageTakerBase>();
+                                    taker.unitCamp = EUnitCamp::Monster;
+                                    taker.hitType = EHitType::Black;
+                                },
+                                true},
+                    // The load finishes the destruction at once, in the middle of the frame.
+                    TakerChange{"TakerRemovedByASceneLoadTheBodySurvives", true,
+                                [](engine::Engine& engine, engine::GameObject& near) {
+                                    engine.Destroy(*near.GetComponent<DamageTakerBase>());
+                                    engine.LoadSceneNow("Empty");
+                                },
+                                false}),
+    [](const testing::TestParamInfo<TakerChange>& info) { return std::string(info.param.name); });
 
 // The search as it was first written: one circle query per bullet, then the
 // nearest acceptable collider in the order the query reports them. The homing
