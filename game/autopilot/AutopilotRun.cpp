@@ -19,9 +19,8 @@ namespace game {
 
 namespace {
 
-// What counts as getting somewhere: a new scene, distance flown, score, a level.
+// What counts as getting somewhere, besides a new scene: distance flown, score, a level.
 struct Progress {
-    std::string scene;
     float distance = 0;
     int score = 0;
     int level = 0;
@@ -29,8 +28,8 @@ struct Progress {
     bool operator==(const Progress&) const = default;
 };
 
-Progress ProgressOf(engine::Engine& engine, const PlayerAirplane* ship) {
-    Progress progress{engine.GetScene().GetName()};
+Progress ProgressOf(const PlayerAirplane* ship) {
+    Progress progress;
     if (!ship) return progress;
     const PlayerStats& stats = ship->PlayerStats();
     progress.distance = stats.TraveledDistance();
@@ -67,8 +66,12 @@ public:
         // or back to the menu from the win panel.
         if (deadFor_ >= limits_.deadSeconds || (hadShip_ && !ship))
             return hadShip_ && !ship && aliveLastFrame_ ? "win" : "gameover";
-        const Progress progress = ProgressOf(engine, ship);
-        sinceProgress_ = progress == lastProgress_ ? sinceProgress_ + AutopilotRun::kFrameTime : 0;
+        // The scene's name is copied only when it changes: this runs every frame.
+        const std::string& scene = engine.GetScene().GetName();
+        const bool sceneChanged = scene != lastScene_;
+        if (sceneChanged) lastScene_ = scene;
+        const Progress progress = ProgressOf(ship);
+        sinceProgress_ = !sceneChanged && progress == lastProgress_ ? sinceProgress_ + AutopilotRun::kFrameTime : 0;
         lastProgress_ = progress;
         if (sinceProgress_ >= limits_.stuckSeconds) return "stuck";
         return std::nullopt;
@@ -76,6 +79,7 @@ public:
 
 private:
     const AutopilotRun::Limits& limits_;
+    std::string lastScene_;
     Progress lastProgress_;
     double sinceProgress_ = 0;
     double deadFor_ = 0;
