@@ -18,20 +18,22 @@ std::uint32_t MagnitudeBits(float value) { return std::bit_cast<std::uint32_t>(v
 constexpr std::uint32_t kInfinityBits = 0x7f800000u;
 constexpr std::uint32_t kOrdinaryBits = 0x40000000u;  // 2.0f: unit quaternions have components within 1
 
-bool IsFinite(float value) { return MagnitudeBits(value) < kInfinityBits; }
+// Every circle of every step asks these, so each gives 1 or 0 rather than a truth value, and
+// they join with a bitwise and, without a branch between them.
+unsigned Finite(float value) { return MagnitudeBits(value) < kInfinityBits; }
 // A zero's bits wrap round to the largest, so one comparison leaves out both zeros and the rest.
-bool IsNonZeroFinite(float value) { return MagnitudeBits(value) - 1u < kInfinityBits - 1u; }
-bool IsOrdinary(float component) { return MagnitudeBits(component) <= kOrdinaryBits; }
+unsigned NonZeroFinite(float value) { return MagnitudeBits(value) - 1u < kInfinityBits - 1u; }
+unsigned Ordinary(float component) { return MagnitudeBits(component) <= kOrdinaryBits; }
+unsigned Zero(float value) { return value == 0.0f; }
 
 // The angle only turns the offset, and a zero offset turns into a signed zero, which leaves
 // every finite coordinate but a zero as it was. A rotation of ordinary size has a finite
 // angle, and a finite scale keeps the scaled offset zero, so then the centre is the
-// position itself and the arc tangent of the angle can be spared. Every circle of every step
-// asks, so the tests are joined without branches.
+// position itself and the arc tangent of the angle can be spared.
 bool CentreIsPosition(Vec2 offset, Vec2 position, Quat rotation, Vec2 scale) {
-    return (offset.x == 0.0f) & (offset.y == 0.0f) & IsNonZeroFinite(position.x) & IsNonZeroFinite(position.y) &
-           IsFinite(scale.x) & IsFinite(scale.y) & IsOrdinary(rotation.x) & IsOrdinary(rotation.y) &
-           IsOrdinary(rotation.z) & IsOrdinary(rotation.w);
+    return (Zero(offset.x) & Zero(offset.y) & NonZeroFinite(position.x) & NonZeroFinite(position.y) & Finite(scale.x) &
+            Finite(scale.y) & Ordinary(rotation.x) & Ordinary(rotation.y) & Ordinary(rotation.z) &
+            Ordinary(rotation.w)) != 0u;
 }
 
 }  // namespace
