@@ -94,7 +94,7 @@ void Lifecycle::CreateAndEnable(Component& component) {
         if (steps & kUpdateStep) updates_.push_back(&component);
         if (steps & kFixedUpdateStep) fixedUpdates_.push_back(&component);
         if (steps & kLateUpdateStep) lateUpdates_.push_back(&component);
-        RunGuarded(component, &Component::OnCreate, "OnCreate");
+        if (steps & kCreateStep) RunGuarded(component, &Component::OnCreate, "OnCreate");
     }
     if (component.enabledState_ || !component.IsEnabled() || !component.GetGameObject().IsActiveInHierarchy()) return;
     component.enabledState_ = true;
@@ -106,14 +106,14 @@ void Lifecycle::CreateAndEnable(Component& component) {
             pendingStarts_.push_back(&component);
         }
     }
-    RunGuarded(component, &Component::OnEnable, "OnEnable");
+    if (component.GetType().steps & kEnableStep) RunGuarded(component, &Component::OnEnable, "OnEnable");
 }
 
 void Lifecycle::Disable(Component& component) {
     if (!component.enabledState_) return;
     component.enabledState_ = false;
     component.GetGameObject().GetScene().LiveStateChanged(component);
-    RunGuarded(component, &Component::OnDisable, "OnDisable");
+    if (component.GetType().steps & kDisableStep) RunGuarded(component, &Component::OnDisable, "OnDisable");
 }
 
 // Components that wait switched off are passed over until one of them is switched on or a
@@ -135,7 +135,7 @@ void Lifecycle::RunStarts() {
         }
         component->started_ = true;
         component->pendingStart_ = false;
-        RunGuarded(log, *component, &Component::OnStart, "OnStart");
+        if (component->GetType().steps & kStartStep) RunGuarded(log, *component, &Component::OnStart, "OnStart");
     }
     waiting.clear();
     spareStarts_ = std::move(waiting);
@@ -251,7 +251,9 @@ void Lifecycle::FinishComponent(Component& component) {
     core_.Routines().StopAllOf(component);
     component.finished_ = true;
     ownersOfFinishedComponents_.push_back(&component.GetGameObject());
-    if (component.created_) RunGuarded(component, &Component::OnDestroy, "OnDestroy");
+    if (component.created_ && (component.GetType().steps & kDestroyStep)) {
+        RunGuarded(component, &Component::OnDestroy, "OnDestroy");
+    }
 }
 
 // Drops every mention of finished components while their memory is still valid.

@@ -22,14 +22,19 @@ class TypeRegistry;
 // the object itself, never added or created like a component.
 enum class TypeKind { Component, Asset, Record, SceneObject };
 
-// Which per-step lists a component type belongs to, and whether contact reports
-// reach it; derived from the overrides it has.
+// Which per-step lists a component type belongs to, whether contact reports reach it
+// and which of its lifecycle steps are worth a call; derived from the overrides it has.
 enum StepFlags : unsigned {
     kNoSteps = 0,
     kUpdateStep = 1u << 0,
     kFixedUpdateStep = 1u << 1,
     kLateUpdateStep = 1u << 2,
     kContactReports = 1u << 3,
+    kCreateStep = 1u << 4,
+    kEnableStep = 1u << 5,
+    kStartStep = 1u << 6,
+    kDisableStep = 1u << 7,
+    kDestroyStep = 1u << 8,
 };
 
 // A field as data sees it. `self` always points at an object of the type that

@@ -92,6 +92,11 @@ unsigned StepsOverriddenBy() {
                       !std::is_same_v<decltype(&T::OnTriggerExit), decltype(&Component::OnTriggerExit)> ||
                       !std::is_same_v<decltype(&T::OnCollisionEnter), decltype(&Component::OnCollisionEnter)>)
             steps |= kContactReports;
+        if constexpr (!std::is_same_v<decltype(&T::OnCreate), decltype(&Component::OnCreate)>) steps |= kCreateStep;
+        if constexpr (!std::is_same_v<decltype(&T::OnEnable), decltype(&Component::OnEnable)>) steps |= kEnableStep;
+        if constexpr (!std::is_same_v<decltype(&T::OnStart), decltype(&Component::OnStart)>) steps |= kStartStep;
+        if constexpr (!std::is_same_v<decltype(&T::OnDisable), decltype(&Component::OnDisable)>) steps |= kDisableStep;
+        if constexpr (!std::is_same_v<decltype(&T::OnDestroy), decltype(&Component::OnDestroy)>) steps |= kDestroyStep;
     }
     return steps;
 }
