@@ -25,8 +25,13 @@ float Hermite(const Keyframe& left, const Keyframe& right, float time) {
 }  // namespace
 
 // Stable so that keys sharing a time keep their order and form a step.
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
-    std::stable_sort(keys_.begin(), keys_.end(), EarlierThan);
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : count_(keys.size()) {
+    std::stable_sort(keys.begin(), keys.end(), EarlierThan);
+    if (count_ <= kKeptInside) {
+        std::copy(keys.begin(), keys.end(), inside_.begin());
+    } else {
+        outside_ = std::move(keys);
+    }
 }
 
 AnimationCurve AnimationCurve::Constant(float value) {
@@ -39,14 +44,15 @@ AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (keys_.empty()) return 0.0f;
+    const std::span<const Keyframe> keys = Keys();
+    if (keys.empty()) return 0.0f;
     // Written as a negation so that NaN also lands here instead of searching past the end.
-    if (!(time > keys_.front().time)) return keys_.front().value;
-    if (time >= keys_.back().time) return keys_.back().value;
+    if (!(time > keys.front().time)) return keys.front().value;
+    if (time >= keys.back().time) return keys.back().value;
     // The first key strictly after `time`; its predecessor starts the segment, so the segment
     // never has zero length even when keys share a time.
     const auto right =
-        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
     return Hermite(*std::prev(right), *right, time);
 }
 

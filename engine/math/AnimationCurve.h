@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -22,11 +24,19 @@ public:
     // No keys evaluates to 0.
     float Evaluate(float time) const;
 
-    std::span<const Keyframe> Keys() const { return keys_; }
-    bool Empty() const { return keys_.empty(); }
+    std::span<const Keyframe> Keys() const {
+        return count_ <= kKeptInside ? std::span<const Keyframe>(inside_.data(), count_) : std::span<const Keyframe>(outside_);
+    }
+    bool Empty() const { return count_ == 0; }
 
 private:
-    std::vector<Keyframe> keys_;
+    // Most curves (constants, straight lines) have two keys: kept in the curve itself, a copy
+    // allocates nothing and evaluating one reads the memory of whoever owns it.
+    static constexpr std::size_t kKeptInside = 2;
+
+    std::array<Keyframe, kKeptInside> inside_{};
+    std::vector<Keyframe> outside_;  // the keys of a curve with more of them
+    std::size_t count_ = 0;
 };
 
 }  // namespace engine
