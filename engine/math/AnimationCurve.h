@@ -25,9 +25,10 @@ public:
     float Evaluate(float time) const;
 
     std::span<const Keyframe> Keys() const {
-        return count_ <= kKeptInside ? std::span<const Keyframe>(inside_.data(), count_) : std::span<const Keyframe>(outside_);
+        return count_ <= kKeptInside ? std::span<const Keyframe>(inside_.data(), count_)
+                                     : std::span<const Keyframe>(outside_);
     }
-    bool Empty() const { return count_ == 0; }
+    bool Empty() const { return Keys().empty(); }
 
 private:
     // Most curves (constants, straight lines) have two keys: kept in the curve itself, a copy
