@@ -1,10 +1,9 @@
 #include "engine/physics/BoxCollider.h"
 
 #include "engine/core/Transform.h"
+#include "engine/math/BitCast.h"
 #include "engine/physics/ShapePlacement.h"
 #include "engine/reflect/TypeRegistry.h"
-
-#include <bit>
 
 namespace engine {
 
@@ -14,9 +13,9 @@ Shape BoxCollider::PlacedShape() const {
     const Vec2 position = XY(transform.Position());
     const Quat rotation = transform.Rotation();
     const Vec2 scale = XY(transform.LossyScale());
-    const PlacementInputs inputs = std::bit_cast<PlacementInputs>(std::array<float, 12>{
-        offset.x, offset.y, size_.x, size_.y, position.x, position.y, rotation.x, rotation.y, rotation.z, rotation.w,
-        scale.x, scale.y});
+    const PlacementInputs inputs = BitCast<PlacementInputs>(
+        std::array<float, 12>{offset.x, offset.y, size_.x, size_.y, position.x, position.y, rotation.x, rotation.y,
+                              rotation.z, rotation.w, scale.x, scale.y});
     if (!placed_ || inputs != placedFrom_) {
         placedBox_ = PlaceBox(offset, size_, position, ZAngle(rotation), scale);
         placedFrom_ = inputs;

@@ -1,10 +1,10 @@
 #include "engine/physics/CircleCollider.h"
 
 #include "engine/core/Transform.h"
+#include "engine/math/BitCast.h"
 #include "engine/physics/ShapePlacement.h"
 #include "engine/reflect/TypeRegistry.h"
 
-#include <bit>
 #include <cstdint>
 
 namespace engine {
@@ -13,7 +13,7 @@ namespace {
 
 // The float's bits without the sign: they order like the magnitude, with infinity above every
 // finite value and NaN above infinity.
-std::uint32_t MagnitudeBits(float value) { return std::bit_cast<std::uint32_t>(value) & 0x7fffffffu; }
+std::uint32_t MagnitudeBits(float value) { return BitCast<std::uint32_t>(value) & 0x7fffffffu; }
 
 constexpr std::uint32_t kInfinityBits = 0x7f800000u;
 constexpr std::uint32_t kOrdinaryBits = 0x40000000u;  // 2.0f: unit quaternions have components within 1
