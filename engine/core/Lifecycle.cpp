@@ -94,7 +94,7 @@ void Lifecycle::CreateAndEnable(Component& component) {
         if (steps & kUpdateStep) updates_.push_back(&component);
         if (steps & kFixedUpdateStep) fixedUpdates_.push_back(&component);
         if (steps & kLateUpdateStep) lateUpdates_.push_back(&component);
-        if (steps & kCreateStep) RunGuarded(component, &Component::OnCreate, "OnCreate");
+        RunGuarded(component, kCreateStep, &Component::OnCreate, "OnCreate");
     }
     if (component.enabledState_ || !component.IsEnabled() || !component.GetGameObject().IsActiveInHierarchy()) return;
     component.enabledState_ = true;
@@ -106,14 +106,14 @@ void Lifecycle::CreateAndEnable(Component& component) {
             pendingStarts_.push_back(&component);
         }
     }
-    if (component.GetType().steps & kEnableStep) RunGuarded(component, &Component::OnEnable, "OnEnable");
+    RunGuarded(component, kEnableStep, &Component::OnEnable, "OnEnable");
 }
 
 void Lifecycle::Disable(Component& component) {
     if (!component.enabledState_) return;
     component.enabledState_ = false;
     component.GetGameObject().GetScene().LiveStateChanged(component);
-    if (component.GetType().steps & kDisableStep) RunGuarded(component, &Component::OnDisable, "OnDisable");
+    RunGuarded(component, kDisableStep, &Component::OnDisable, "OnDisable");
 }
 
 // Components that wait switched off are passed over until one of them is switched on or a
@@ -135,19 +135,23 @@ void Lifecycle::RunStarts() {
         }
         component->started_ = true;
         component->pendingStart_ = false;
-        if (component->GetType().steps & kStartStep) RunGuarded(log, *component, &Component::OnStart, "OnStart");
+        RunGuarded(log, *component, kStartStep, &Component::OnStart, "OnStart");
     }
     waiting.clear();
     spareStarts_ = std::move(waiting);
 }
 
 // A step that fails is reported, and what called it goes on: the rest of a pass, of an
-// activation or of a destruction. The component's state was updated before the call.
-void Lifecycle::RunGuarded(Component& component, void (Component::*step)(), const char* stepName) {
-    RunGuarded(core_.GetLog(), component, step, stepName);
+// activation or of a destruction. The component's state was updated before the call. A step
+// its type does not override is Component's empty one, so it is not called at all.
+void Lifecycle::RunGuarded(Component& component, StepFlags overridden, void (Component::*step)(),
+                           const char* stepName) {
+    RunGuarded(core_.GetLog(), component, overridden, step, stepName);
 }
 
-void Lifecycle::RunGuarded(Log& log, Component& component, void (Component::*step)(), const char* stepName) {
+void Lifecycle::RunGuarded(Log& log, Component& component, StepFlags overridden, void (Component::*step)(),
+                           const char* stepName) {
+    if ((component.GetType().steps & overridden) == 0) return;
     Guarded(
         log, [&] { (component.*step)(); }, [&] { return std::string(stepName) + " of " + Describe(component); });
 }
@@ -251,9 +255,7 @@ void Lifecycle::FinishComponent(Component& component) {
     core_.Routines().StopAllOf(component);
     component.finished_ = true;
     ownersOfFinishedComponents_.push_back(&component.GetGameObject());
-    if (component.created_ && (component.GetType().steps & kDestroyStep)) {
-        RunGuarded(component, &Component::OnDestroy, "OnDestroy");
-    }
+    if (component.created_) RunGuarded(component, kDestroyStep, &Component::OnDestroy, "OnDestroy");
 }
 
 // Drops every mention of finished components while their memory is still valid.

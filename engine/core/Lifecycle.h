@@ -9,6 +9,7 @@ class Component;
 class CoreServices;
 class GameObject;
 class Log;
+enum StepFlags : unsigned;
 
 // The order in which components are created, enabled, started, stepped, disabled
 // and destroyed. Everything runs in creation order; destruction is deferred to the
@@ -45,8 +46,9 @@ private:
     void ForgetFinished();
     template <void (Component::*Step)()>
     void RunStep(std::vector<Component*>& list, const char* stepName);
-    void RunGuarded(Component& component, void (Component::*step)(), const char* stepName);
-    void RunGuarded(Log& log, Component& component, void (Component::*step)(), const char* stepName);
+    void RunGuarded(Component& component, StepFlags overridden, void (Component::*step)(), const char* stepName);
+    void RunGuarded(Log& log, Component& component, StepFlags overridden, void (Component::*step)(),
+                    const char* stepName);
 
     CoreServices& core_;
     std::vector<Component*> pendingStarts_;
