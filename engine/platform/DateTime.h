@@ -16,6 +16,8 @@ struct DateTime {
     int second = 0;
     std::int64_t subsecondTicks = 0;  // 0..kTicksPerSecond - 1
 
+    static bool IsDate(std::int64_t ticks) { return ticks >= 0; }
+    // Only for ticks that are a date.
     static DateTime FromTicks(std::int64_t ticks);
     std::int64_t Ticks() const;
     // 1 for 1 January, up to 366 on the last day of a leap year.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace game::test {
 namespace {
@@ -122,6 +123,13 @@ TEST_F(GameGuiTest, TheLastBossStopsTheWorldRecordsTheWinAndShowsTheWinPanelTwoS
     game.RunFrames(10);
     EXPECT_TRUE(IsActive("Gui/GameWinPanel"));
     EXPECT_FALSE(IsActive("Gui/GameOverPanel"));
+}
+
+TEST_F(GameGuiTest, AWinCountAtTheLargestNumberStaysThere) {
+    Instance().PlayerRecord().finishedCount = std::numeric_limits<int>::max();
+    for (int boss = 0; boss < 3; ++boss) Stats().OnBossDestroyed();
+    EXPECT_EQ(Instance().PlayerRecord().finishedCount, std::numeric_limits<int>::max());
+    EXPECT_EQ(SavedFile().value("finishedCount", -1), std::numeric_limits<int>::max());
 }
 
 TEST_F(GameGuiTest, DyingWithinTheTwoSecondsAfterTheLastBossEndsInGameOver) {
