@@ -93,7 +93,7 @@ private:
     // The document of a file, or none once its problem is reported.
     const json* Parsed(const ContentFiles::File& file) {
         if (file.document) return &*file.document;
-        Error(file.name, "", file.problem);
+        Error(file.name, file.problemPointer, file.problem);
         return nullptr;
     }
 
@@ -143,8 +143,8 @@ private:
         for (const auto& [key, value] : root.items()) {
             const std::string pointer = "/" + key;
             if (key == "fixedTimestep") {
-                if (!value.is_number() || value.get<double>() <= 0)
-                    Error(file, pointer, "expected a positive number of seconds");
+                if (!value.is_number() || !ProjectSettings::IsSoundFixedTimestep(value.get<double>()))
+                    Error(file, pointer, ProjectSettings::kFixedTimestepExpected);
                 else
                     settings.fixedTimestep = value.get<double>();
             } else if (key == "layers") {

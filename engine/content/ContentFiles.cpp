@@ -1,5 +1,7 @@
 #include "engine/content/ContentFiles.h"
 
+#include "engine/reflect/FieldCodec.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -34,6 +36,76 @@ std::string SyntaxErrorText(std::string_view text, const json::parse_error& fail
            (detail == std::string_view::npos ? std::string() : std::string(message.substr(detail)));
 }
 
+// Walks a document's text without building it and stops at the first value nested deeper than
+// the limit. Loading, copying and printing content recurse once per level, so a deeper file
+// would exhaust the stack before any of them could report it.
+class NestingCheck {
+public:
+    using number_integer_t = json::number_integer_t;
+    using number_unsigned_t = json::number_unsigned_t;
+    using number_float_t = json::number_float_t;
+    using string_t = json::string_t;
+    using binary_t = json::binary_t;
+
+    // The place of the first value too deep, or none.
+    static std::optional<std::string> TooDeepValue(std::string_view text) {
+        NestingCheck check;
+        json::sax_parse(text, &check);
+        return check.tooDeep_;
+    }
+
+    bool null() { return Scalar(); }
+    bool boolean(bool) { return Scalar(); }
+    bool number_integer(number_integer_t) { return Scalar(); }
+    bool number_unsigned(number_unsigned_t) { return Scalar(); }
+    bool number_float(number_float_t, const string_t&) { return Scalar(); }
+    bool string(string_t&) { return Scalar(); }
+    bool binary(binary_t&) { return Scalar(); }
+    bool start_object(std::size_t) { return Open(false); }
+    bool key(string_t& name) {
+        levels_.back().place = name;
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(true); }
+    bool end_array() { return Close(); }
+    // Syntax errors are the parser's to report, with their line and column.
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    struct Level {
+        bool isArray = false;
+        std::size_t count = 0;  // of an array's values so far
+        std::string place;      // of the value being read: its key, or its index in an array
+    };
+
+    void BeginValue() {
+        if (!levels_.empty() && levels_.back().isArray) levels_.back().place = std::to_string(levels_.back().count++);
+    }
+    bool Scalar() {
+        BeginValue();
+        return true;
+    }
+    bool Open(bool isArray) {
+        BeginValue();
+        if (levels_.size() >= ContentFiles::kMaxNesting) {
+            std::string pointer;
+            for (const Level& level : levels_) pointer = JsonPointerChild(pointer, std::string_view(level.place));
+            tooDeep_ = pointer;
+            return false;
+        }
+        levels_.push_back({isArray, 0, {}});
+        return true;
+    }
+    bool Close() {
+        levels_.pop_back();
+        return true;
+    }
+
+    std::vector<Level> levels_;
+    std::optional<std::string> tooDeep_;
+};
+
 }  // namespace
 
 ContentFiles ContentFiles::Read(const fs::path& directory) {
@@ -54,7 +126,7 @@ std::span<const ContentFiles::File> ContentFiles::Folder(std::string_view folder
 }
 
 ContentFiles::File ContentFiles::ReadFile(const fs::path& path) const {
-    File file{fs::relative(path, directory_).generic_string(), path.stem().string(), std::nullopt, {}};
+    File file{fs::relative(path, directory_).generic_string(), path.stem().string(), std::nullopt, {}, {}};
     std::ifstream in(path);
     if (!in) {
         file.problem = "expected a readable file";
@@ -62,6 +134,12 @@ ContentFiles::File ContentFiles::ReadFile(const fs::path& path) const {
     }
     std::stringstream text;
     text << in.rdbuf();
+    if (const auto tooDeep = NestingCheck::TooDeepValue(text.str())) {
+        file.problem = "expected at most " + std::to_string(kMaxNesting) +
+                       " levels of objects and arrays within each other, found more";
+        file.problemPointer = *tooDeep;
+        return file;
+    }
     try {
         file.document = json::parse(text.str());
     } catch (const json::parse_error& failure) {

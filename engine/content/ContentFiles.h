@@ -21,8 +21,13 @@ public:
         std::string name;  // relative to the directory, with forward slashes
         std::string stem;  // the file name without its extension
         std::optional<nlohmann::json> document;
-        std::string problem;  // what is wrong, when there is no document
+        std::string problem;         // what is wrong, when there is no document
+        std::string problemPointer;  // where in the file, when the problem has a place
     };
+
+    // Far beyond any content's needs (the shipped content nests 16 deep), far below what
+    // exhausts a stack.
+    static constexpr std::size_t kMaxNesting = 256;
 
     static ContentFiles Read(const std::filesystem::path& directory);
 

@@ -27,7 +27,60 @@ std::string Component(const std::string& members) {
     return R"({"name": "T", "components": [{"type": "Linker", )" + members + "}]}";
 }
 
+std::string Repeated(const std::string& text, std::size_t times) {
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+// A template whose objects nest `depth` children deep.
+std::string NestedChildren(std::size_t depth) {
+    return Repeated(R"({"children": [)", depth) + R"({"name": "Leaf"})" + Repeated("]}", depth);
+}
+
+std::string TimestepSetting(const std::string& seconds) {
+    return R"({"layers": ["Default"], "fixedTimestep": )" + seconds + "}";
+}
+
+// Each object level is two of the document's: the object and its "children" array.
+constexpr std::size_t kDeepestChildren = ContentFiles::kMaxNesting / 2 - 1;
+
 const std::vector<BadContent> kBadContent = {
+    {"ChildrenNestedTooDeep",
+     {{"templates/T.json", NestedChildren(20000)}},
+     "templates/T.json",
+     Repeated("/children/0", ContentFiles::kMaxNesting / 2),
+     "expected at most 256 levels of objects and arrays within each other"},
+    {"ChildrenNestedOneTooDeep",
+     {{"templates/T.json", NestedChildren(kDeepestChildren + 1)}},
+     "templates/T.json",
+     Repeated("/children/0", ContentFiles::kMaxNesting / 2),
+     "expected at most 256 levels"},
+    {"ValueNestedTooDeep",
+     {{"templates/T.json", R"({"name": "T", "layer": )" + Repeated("[", 300000) + Repeated("]", 300000) + "}"}},
+     "templates/T.json",
+     "/layer" + Repeated("/0", ContentFiles::kMaxNesting - 1),
+     "expected at most 256 levels"},
+    {"TimestepTooShortToKeepUp",
+     {{"project.json", TimestepSetting("1e-9")}},
+     "project.json",
+     "/fixedTimestep",
+     "expected a number of seconds from 0.001 to 0.25"},
+    {"TimestepOfTheSmallestDouble",
+     {{"project.json", TimestepSetting("5e-324")}},
+     "project.json",
+     "/fixedTimestep",
+     "expected a number of seconds from 0.001 to 0.25"},
+    {"TimestepLongerThanAnyRun",
+     {{"project.json", TimestepSetting("1e300")}},
+     "project.json",
+     "/fixedTimestep",
+     "expected a number of seconds from 0.001 to 0.25"},
+    {"TimestepOfZero",
+     {{"project.json", TimestepSetting("0")}},
+     "project.json",
+     "/fixedTimestep",
+     "expected a number of seconds from 0.001 to 0.25"},
     {"BrokenJsonSyntax",
      {{"templates/T.json", "{\n  \"name\": \"T\",\n  \"layer\" 1\n}"}},
      "templates/T.json",
@@ -230,6 +283,21 @@ TEST_F(ContentTest, FilesReadOnceLoadEveryEngineAlike) {
         EXPECT_EQ(errors[0].ToString(), direct[0].ToString()) << load;
         EXPECT_NE(other.Resources().FindTemplate("Good"), nullptr) << load;
     }
+}
+
+TEST_F(ContentTest, TheDeepestChildrenAllowedAndTheEdgesOfTheTimestepRangeLoad) {
+    const auto directory = WriteContent("deepest", {{"project.json", TimestepSetting("0.25")},
+                                                    {"templates/T.json", NestedChildren(kDeepestChildren)}});
+    const auto first = LoadContent(engine, directory);
+    EXPECT_TRUE(first.empty()) << first.front().ToString();
+    EXPECT_EQ(engine.Settings().fixedTimestep, 0.25);
+
+    std::ofstream(directory / "project.json") << TimestepSetting("0.001");
+    Engine other;
+    other.GetLog().ClearSinks();
+    const auto second = LoadContent(other, directory);
+    EXPECT_TRUE(second.empty()) << second.front().ToString();
+    EXPECT_EQ(other.Settings().fixedTimestep, 0.001);
 }
 
 TEST_F(ContentTest, MissingDirectoryIsAnError) {
