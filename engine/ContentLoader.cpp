@@ -84,6 +84,9 @@ public:
     bool IsInUnreadableFile(std::string_view name) const override {
         return std::find(unreadableNames_.begin(), unreadableNames_.end(), name) != unreadableNames_.end();
     }
+    bool HasScene(std::string_view name) const override {
+        return engine_.Resources().FindScene(name) || IsInUnreadableFile(name);
+    }
 
 private:
     void Error(const std::string& file, const std::string& pointer, std::string message) {
@@ -416,6 +419,9 @@ private:
         pending.asset->OnValidate(validation);
         for (const AssetWarning& warning : validation.Warnings()) {
             engine_.GetLog().Warning(ContentError{pending.document->file, warning.pointer, warning.message}.ToString());
+        }
+        for (const AssetWarning& rejection : validation.Rejections()) {
+            Error(pending.document->file, rejection.pointer, rejection.message);
         }
     }
 

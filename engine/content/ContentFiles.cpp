@@ -3,6 +3,7 @@
 #include "engine/reflect/FieldCodec.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -106,15 +107,53 @@ private:
     std::optional<std::string> tooDeep_;
 };
 
+// Nothing at all at the path; anything else there, even a link to nothing, is read or named.
+bool NothingAt(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() == fs::file_type::not_found;
+}
+
+// Why a path named like a content file cannot be read as one, or none for a file.
+std::optional<std::string> NotAFile(const fs::path& path) {
+    std::error_code error;
+    switch (fs::status(path, error).type()) {
+        case fs::file_type::regular:
+            return std::nullopt;
+        case fs::file_type::not_found:
+            return "expected a file, found a link to nothing";
+        case fs::file_type::directory:
+            return "expected a file, found a directory";
+        case fs::file_type::fifo:
+            return "expected a file, found a named pipe";
+        case fs::file_type::none:
+            return "expected a file that can be examined: " + error.message();
+        default:
+            return "expected a file, found something else (a device or a socket)";
+    }
+}
+
+bool IsNamedJson(const fs::path& path) {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".json";
+}
+
+bool IsFolderToSearch(const fs::directory_entry& entry) {
+    std::error_code error;
+    return entry.is_directory(error) && !entry.is_symlink(error) && !IsNamedJson(entry.path());
+}
+
 }  // namespace
 
 ContentFiles ContentFiles::Read(const fs::path& directory) {
     ContentFiles files;
     files.directory_ = directory;
-    files.isDirectory_ = fs::is_directory(directory);
+    std::error_code error;
+    files.isDirectory_ = fs::is_directory(directory, error);
     if (!files.isDirectory_) return files;
-    if (fs::exists(directory / "project.json")) files.settings_ = files.ReadFile(directory / "project.json");
-    if (fs::exists(directory / "input.json")) files.inputActions_ = files.ReadFile(directory / "input.json");
+    if (!NothingAt(directory / "project.json")) files.settings_ = files.ReadFile(directory / "project.json");
+    if (!NothingAt(directory / "input.json")) files.inputActions_ = files.ReadFile(directory / "input.json");
     for (const std::string_view folder : kFolders) files.folders_.push_back({std::string(folder), files.ReadFolder(std::string(folder))});
     return files;
 }
@@ -127,6 +166,14 @@ std::span<const ContentFiles::File> ContentFiles::Folder(std::string_view folder
 
 ContentFiles::File ContentFiles::ReadFile(const fs::path& path) const {
     File file{fs::relative(path, directory_).generic_string(), path.stem().string(), std::nullopt, {}, {}};
+    if (const auto notAFile = NotAFile(path)) {
+        file.problem = *notAFile;
+        return file;
+    }
+    if (path.extension() != ".json") {
+        file.problem = "expected the extension .json in lower case, found " + path.extension().string();
+        return file;
+    }
     std::ifstream in(path);
     if (!in) {
         file.problem = "expected a readable file";
@@ -150,15 +197,31 @@ ContentFiles::File ContentFiles::ReadFile(const fs::path& path) const {
     return file;
 }
 
+// Every path under `folder` named like a content file, in any case and whatever it is, so that
+// none is left out without a word; a folder that cannot be listed becomes a problem of its own.
+void ContentFiles::Collect(const fs::path& folder, std::vector<fs::path>& paths, std::vector<File>& problems) const {
+    std::error_code error;
+    fs::directory_iterator entry(folder, error);
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        if (IsFolderToSearch(*entry))
+            Collect(entry->path(), paths, problems);
+        else if (IsNamedJson(entry->path()))
+            paths.push_back(entry->path());
+    }
+    if (error) {
+        problems.push_back({fs::relative(folder, directory_).generic_string(), folder.filename().string(), std::nullopt,
+                            "expected a folder that can be read: " + error.message(), {}});
+    }
+}
+
 std::vector<ContentFiles::File> ContentFiles::ReadFolder(const std::string& folder) const {
     const fs::path root = directory_ / folder;
-    if (!fs::is_directory(root)) return {};
+    std::error_code error;
+    if (!fs::is_directory(root, error)) return {};
     std::vector<fs::path> paths;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") paths.push_back(entry.path());
-    }
-    std::sort(paths.begin(), paths.end());
     std::vector<File> files;
+    Collect(root, paths, files);
+    std::sort(paths.begin(), paths.end());
     for (const fs::path& path : paths) files.push_back(ReadFile(path));
     return files;
 }

@@ -2,11 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Asset.h"
+#include "engine/core/AssetValidation.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/reflect/RecordJson.h"
 #include "engine/reflect/TypeName.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/app/DamagedSaveFile.h"
+#include "game/app/SaveFilePathRule.h"
 #include "game/app/SaveFilePathType.h"
 
 #include <filesystem>
@@ -68,6 +70,10 @@ public:
     }
     bool CheckValidSave(engine::Engine& engine) const {
         return CheckValidSaveImplementation(engine, GetFullFilePath(engine));
+    }
+
+    void OnValidate(engine::AssetValidation& validation) override {
+        if (const auto problem = SaveFilePathRule::Problem(pathType, filePath)) validation.Reject("/filePath", *problem);
     }
 
     static void Reflect(engine::TypeBuilder<SaveFileSO>& type) {

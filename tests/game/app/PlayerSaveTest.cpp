@@ -1,3 +1,4 @@
+#include "engine/core/AssetValidation.h"
 #include "engine/platform/AtomicFile.h"
 #include "game/app/DamagedSaveFile.h"
 #include "game/app/PlayerSave.h"
@@ -121,6 +122,43 @@ TEST_F(PlayerSaveTest, TheRootDependsOnThePathTypeAndARootedPathWins) {
         save.pathType = c.type;
         save.filePath = c.filePath;
         EXPECT_EQ(save.GetFullFilePath(Engine()), c.expected.string()) << c.filePath;
+    }
+}
+
+TEST_F(PlayerSaveTest, ContentMayOnlyPlaceTheFileInsideItsDirectoryAndMustNameAFile) {
+    struct Case {
+        SaveFilePathType type;
+        std::string filePath;
+        std::string problem;  // empty when the path is sound
+    };
+    const std::string outside = "expected a path inside the save file's directory, found '";
+    const std::string noFile = "expected a path that ends in a file name, found '";
+    const Case cases[] = {
+        {SaveFilePathType::UnderPersistentDataPath, "player-save.json", ""},
+        {SaveFilePathType::UnderPersistentDataPath, "saves/../player-save.json", ""},
+        {SaveFilePathType::UnderTemporaryCachePath, "a/b/save.json", ""},
+        {SaveFilePathType::Absolute, "/srv/save.json", ""},
+        {SaveFilePathType::UnderPersistentDataPath, "", noFile + "'"},
+        {SaveFilePathType::UnderPersistentDataPath, "/", noFile + "/'"},
+        {SaveFilePathType::UnderPersistentDataPath, "saves/", noFile + "saves/'"},
+        {SaveFilePathType::UnderPersistentDataPath, "..", noFile + "..'"},
+        {SaveFilePathType::Absolute, "/srv/", noFile + "/srv/'"},
+        {SaveFilePathType::UnderPersistentDataPath, "../../x", outside + "../../x'"},
+        {SaveFilePathType::UnderDataPath, "saves/../../x", outside + "saves/../../x'"},
+        {SaveFilePathType::UnderPersistentDataPath, "/etc/passwd", outside + "/etc/passwd'"},
+    };
+    for (const Case& c : cases) {
+        save.pathType = c.type;
+        save.filePath = c.filePath;
+        engine::AssetValidation validation;
+        save.OnValidate(validation);
+        if (c.problem.empty()) {
+            EXPECT_TRUE(validation.Rejections().empty()) << c.filePath;
+            continue;
+        }
+        ASSERT_EQ(validation.Rejections().size(), 1u) << c.filePath;
+        EXPECT_EQ(validation.Rejections()[0].pointer, "/filePath");
+        EXPECT_EQ(validation.Rejections()[0].message, c.problem);
     }
 }
 
