@@ -26,6 +26,8 @@ LAYERS = [
     ["render"],
     ["camera"],
     ["ui"],
+    # The frame's render list: the world's renderers seen through the cameras, then the canvases.
+    ["frame"],
     ["Engine"],
     # Above the root: what records and replays a whole engine.
     ["replay"],
@@ -35,9 +37,8 @@ LAYERS = [
 KNOWN = {
     # Field codecs and values carry object references, and the registry creates components.
     ("reflect", "core"): "the type registry describes core's references and components",
-    # The render list is built from cameras and canvases and carries the interface's draw items.
-    ("render", "camera"): "the render list builder walks the scene's cameras",
-    ("render", "ui"): "the render list builder draws the canvases after the world",
+    # The camera is registered with the renderers' types.
+    ("render", "camera"): "the render types' registration includes the camera",
 }
 
 TOP = "Engine"

@@ -1,9 +1,9 @@
 #include "engine/camera/Camera.h"
 
 #include "engine/Engine.h"
+#include "engine/frame/ApplyScreenSize.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/render/RenderTypes.h"
-#include "engine/render/ScreenSize.h"
 #include "tests/engine/math/MathTestUtil.h"
 
 #include <gtest/gtest.h>
