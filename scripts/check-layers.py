@@ -37,8 +37,6 @@ LAYERS = [
 KNOWN = {
     # Field codecs and values carry object references, and the registry creates components.
     ("reflect", "core"): "the type registry describes core's references and components",
-    # The camera is registered with the renderers' types.
-    ("render", "camera"): "the render types' registration includes the camera",
 }
 
 TOP = "Engine"
