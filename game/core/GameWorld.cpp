@@ -5,11 +5,11 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/CameraController.h"
 #include "game/core/GameSettings.h"
+#include "game/core/OptionalPrefabGenerator.h"
+#include "game/core/RandomPrefabGenerator.h"
 #include "game/core/RunLookup.h"
 #include "game/core/Section.h"
 #include "game/player/PlayerStats.h"
-#include "game/upgrades/OptionalPrefabGenerator.h"
-#include "game/upgrades/RandomPrefabGenerator.h"
 #include "game/upgrades/UpgradeObject.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "game/upgrades/IOptionalPrefab.h"
+#include "game/core/IOptionalPrefab.h"
 
 #include <memory>
 #include <vector>
