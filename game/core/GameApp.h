@@ -37,6 +37,8 @@ public:
 
     // Handler of the ship's death.
     void PlayerDie();
+    // Shows the ship's and the world's numbers again on the run's display, if it has one.
+    void RefreshDisplay();
 
     void OnCreate() override;
 
@@ -45,7 +47,6 @@ public:
 private:
     bool HasRunObjects() const;
     void SpawnShip();
-    void PlayerShipDamageTaken();
     void PlayerRevived();
 
     engine::Ref<PlayerAirplane> playerShip_;

@@ -9,8 +9,6 @@
 #include "game/core/RandomPrefabGenerator.h"
 #include "game/core/RunLookup.h"
 #include "game/core/Section.h"
-#include "game/player/PlayerStats.h"
-#include "game/upgrades/UpgradeObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr int kUpgradesOffered = 3;
 // How far above the view the background must reach before a new tile is needed.
 constexpr float kBackgroundMargin = 5;
 
@@ -51,18 +48,6 @@ void GameWorld::EnterNewSection(Section& section) {
     ++currentSectionNumber_;
 }
 
-std::vector<engine::Ref<UpgradeObject>> GameWorld::GetRandomUpgrades() {
-    std::vector<engine::Ref<UpgradeObject>> upgrades;
-    if (!playerUpgradesContainer) {
-        GetEngine().GetLog().Error("GameWorld: no playerUpgradesContainer to draw upgrades from.");
-        return upgrades;
-    }
-    for (const auto& card : playerUpgradesContainer->NextRandomN(kUpgradesOffered, GetEngine().GetRandom(), nullptr)) {
-        upgrades.emplace_back(card ? card->GetComponent<UpgradeObject>() : nullptr);
-    }
-    return upgrades;
-}
-
 void GameWorld::OnUpdate() {
     if (paused_ || !isMovingRoot_) return;
     const GameSettings* settings = RunSettings();
@@ -70,7 +55,7 @@ void GameWorld::OnUpdate() {
     float speed = settings->globalSpeed;
     if (const Section* section = currentSection_.Get(); section && section->overrideMoveSpeed) speed = section->speed;
     const float step = speed * static_cast<float>(GetEngine().GetTime().DeltaTime());
-    if (PlayerStats* stats = RunPlayerStats()) stats->SetTraveledDistance(stats->TraveledDistance() + step);
+    if (scrolled.HasSubscribers()) scrolled.Raise(step);
     moveRoot->Translate({0, -step, 0});
     SpawnBackgroundIfNeeded();
 }

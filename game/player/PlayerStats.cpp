@@ -4,7 +4,7 @@
 #include "game/core/GameApp.h"
 #include "game/core/GameSettings.h"
 #include "game/core/RunLookup.h"
-#include "game/upgrades/UpgradeObject.h"
+#include "game/player/IUpgrade.h"
 
 #include <string>
 
@@ -30,7 +30,7 @@ void PlayerStats::AddExperience(int rawExpToAdd) {
     levelIncreased.Raise(gained);
 }
 
-void PlayerStats::ResolveLevel(const UpgradeObject& upgrade) {
+void PlayerStats::ResolveLevel(const IUpgrade& upgrade) {
     if (const std::optional<RunTargets> run = RunShipAndWorld()) upgrade.Apply(run->ship, run->world);
     ++resolvedLevel_;
     levelResolved.Raise();

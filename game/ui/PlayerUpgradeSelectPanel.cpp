@@ -8,6 +8,7 @@
 #include "game/core/RunLookup.h"
 #include "game/player/PlayerStats.h"
 #include "game/ui/WorldModifierSelectionUI.h"
+#include "game/upgrades/DrawLevelUpCards.h"
 #include "game/upgrades/UpgradeObject.h"
 #include "game/upgrades/WorldModifierBase.h"
 
@@ -45,7 +46,7 @@ void PlayerUpgradeSelectPanel::OpenAndInit() {
 
 void PlayerUpgradeSelectPanel::DrawOffer() {
     const std::optional<RunTargets> run = RunShipAndWorld();
-    upgrades_ = run ? run->world.GetRandomUpgrades() : std::vector<engine::Ref<UpgradeObject>>{};
+    upgrades_ = run ? DrawLevelUpCards(run->world) : std::vector<engine::Ref<UpgradeObject>>{};
     if (WorldModifierSelectionUI* list = CardList()) list->Initialize(upgrades_);
 }
 

@@ -1,8 +1,8 @@
 #include "game/upgrades/UpgradeObject.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/core/GameApp.h"
 #include "game/core/RunLookup.h"
-#include "game/ui/GameGui.h"
 #include "game/upgrades/ModifierList.h"
 #include "game/upgrades/WorldModifierBase.h"
 
@@ -19,7 +19,7 @@ bool UpgradeObject::IsApplicable(const PlayerAirplane& airplane, const GameWorld
 
 void UpgradeObject::Apply(PlayerAirplane& airplane, GameWorld& world) const {
     ApplyAll(upgrades, airplane, world);
-    if (GameGui* gui = RunGui()) gui->Refresh();
+    if (GameApp* run = RunRoot()) run->RefreshDisplay();
 }
 
 void UpgradeObject::Reflect(engine::TypeBuilder<UpgradeObject>& type) {
