@@ -37,7 +37,7 @@ public:
 
     // Handler of the ship's death.
     void PlayerDie();
-    // Shows the ship's and the world's numbers again on the run's display, if it has one.
+    // Brings the run's display up to date with the ship and the world, if the run has one.
     void RefreshDisplay();
 
     void OnCreate() override;
