@@ -29,12 +29,6 @@ bool SameBits(Vec2 a, Vec2 b) {
            BitCast<std::uint32_t>(a.y) == BitCast<std::uint32_t>(b.y);
 }
 
-std::uint64_t Checksum(std::string_view bytes) {
-    StateHash hash;
-    hash.AddBytes(bytes);
-    return hash.Value();
-}
-
 // The pointer position a MovePointer implies: where the last one left the pointer, moved by
 // its delta. The other pointer events imply the last position itself.
 class EventEncoder {
@@ -217,6 +211,12 @@ RunRecording DecodeBody(ByteReader& in) {
 }
 
 }  // namespace
+
+std::uint64_t RecordingFile::Checksum(std::string_view bytes) {
+    StateHash hash;
+    hash.AddBytes(bytes);
+    return hash.Value();
+}
 
 std::string RecordingFile::Encode(const RunRecording& recording) {
     ByteWriter out;

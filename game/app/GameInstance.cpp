@@ -27,22 +27,14 @@ PlayerAirplane* GameInstance::SpawnSelectedShip() {
     return &GetEngine().Instantiate(*prefab);
 }
 
-namespace {
-
-// A refill stored as no possible date (a damaged or edited file) is due, as one on an earlier day is.
-bool RefilledOnTheDayOf(const PlayerSaveData& record, std::int64_t nowTicks) {
-    if (!engine::DateTime::IsDate(record.lastRewardsRefreshTick)) return false;
-    const engine::DateTime last = record.GetLastRewardRefreshDateTime();
-    const engine::DateTime now = engine::DateTime::FromTicks(nowTicks);
-    return now.year == last.year && now.DayOfYear() == last.DayOfYear();
-}
-
-}  // namespace
-
 bool GameInstance::TryRefreshRewardAdsCount(bool save) {
     PlayerSaveData& record = PlayerRecord();
+    // A refill stored as no possible date (a damaged or edited file) falls on no real day, so
+    // it is due as one on an earlier day is.
+    const engine::DateTime last = record.GetLastRewardRefreshDateTime();
     const std::int64_t nowTicks = GetEngine().GetClock().UtcNowTicks();
-    if (RefilledOnTheDayOf(record, nowTicks)) return false;
+    const engine::DateTime now = engine::DateTime::FromTicks(nowTicks);
+    if (now.year == last.year && now.DayOfYear() == last.DayOfYear()) return false;
     record.rewardAdsLeft = rewardAdsMaxCount;
     record.lastRewardsRefreshTick = nowTicks;
     if (save) SavePlayerRecord();
