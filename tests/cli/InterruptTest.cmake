@@ -4,24 +4,41 @@
 # Run as: cmake -DCLI=<velmora-cli> -DWORK=<scratch dir> -DCONTENT=<a quickly won fixture> -P <this file>
 file(REMOVE_RECURSE "${WORK}")
 
+# Starts a long play, waits for its first finished run (a busy machine may take a while),
+# sends the signal and prints the tool's exit status.
+set(stop [=[
+TMPDIR="$5" "$1" play "$2" --autopilot --runs 100000 --jobs 2 --json "$3" >"$3.out" 2>"$3.err" &
+tool=$!
+waited=0
+until grep -q '^seed ' "$3.out"; do
+  sleep 0.1
+  waited=$((waited + 1))
+  if [ "$waited" -ge 1200 ]; then kill -KILL "$tool"; exit 1; fi
+done
+kill -s "$4" "$tool"
+wait "$tool"
+echo $?
+]=])
+
 foreach(signal TERM INT)
   file(MAKE_DIRECTORY "${WORK}/tmp-${signal}")
-  # env replaces itself with the tool, so the signal reaches the tool itself.
-  execute_process(COMMAND timeout --preserve-status -s ${signal} 2
-                          env "TMPDIR=${WORK}/tmp-${signal}"
-                          "${CLI}" play "${CONTENT}" --autopilot --runs 100000 --jobs 2 --json "${WORK}/runs-${signal}.json"
-                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-  set(expectedCode 143)
+  set(json "${WORK}/runs-${signal}.json")
+  execute_process(COMMAND sh -c "${stop}" stop "${CLI}" "${CONTENT}" "${json}" ${signal} "${WORK}/tmp-${signal}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
+  file(READ "${json}.out" output)
+  file(READ "${json}.err" errors)
+  set(expectedStatus 143)
   if(signal STREQUAL "INT")
-    set(expectedCode 130)
+    set(expectedStatus 130)
   endif()
-  if(NOT result EQUAL expectedCode OR NOT errors MATCHES "^velmora-cli: SIG${signal}: stopped after [0-9]+ of 100000 runs\n$")
-    message(FATAL_ERROR "SIG${signal}: exit ${result} (expected ${expectedCode})\nstderr:\n${errors}")
+  if(NOT result EQUAL 0 OR NOT status EQUAL expectedStatus
+     OR NOT errors MATCHES "^velmora-cli: SIG${signal}: stopped after [0-9]+ of 100000 runs\n$")
+    message(FATAL_ERROR "SIG${signal}: exit ${status} (expected ${expectedStatus})\nstderr:\n${errors}")
   endif()
-  if(NOT EXISTS "${WORK}/runs-${signal}.json")
+  if(NOT EXISTS "${json}")
     message(FATAL_ERROR "SIG${signal}: no --json file was written")
   endif()
-  file(READ "${WORK}/runs-${signal}.json" document)
+  file(READ "${json}" document)
   string(JSON interrupted GET "${document}" interrupted)
   string(JSON runCount LENGTH "${document}" runs)
   string(REGEX MATCHALL "seed [0-9]+:" lines "${output}")
