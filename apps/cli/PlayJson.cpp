@@ -79,9 +79,8 @@ nlohmann::json RunJson(const game::RunReport& run) {
 }
 
 nlohmann::json PlayJson(const std::vector<game::RunReport>& runs, double realSeconds, bool interrupted) {
-    nlohmann::json document{{"runs", nlohmann::json::array()},
-                            {"summary", SummaryJson(runs, realSeconds)},
-                            {"interrupted", interrupted}};
+    nlohmann::json document{{"runs", nlohmann::json::array()}, {"summary", SummaryJson(runs, realSeconds)}};
+    if (interrupted) document["interrupted"] = true;
     for (const game::RunReport& run : runs) document["runs"].push_back(RunJson(run));
     return document;
 }
