@@ -7,6 +7,7 @@
 #include "engine/replay/StateHash.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -174,7 +175,11 @@ void DecodeFrames(ByteReader& in, EventDecoder& events, RunRecording& recording)
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint64_t header = in.VarInt("a frame");
         RunRecording::Frame frame;
+        const std::size_t timeAt = in.Offset();
         frame.realDelta = (header & 1) ? in.F64("a frame time") : lastDelta;
+        // No clock measures a frame as no number, and one would spread through every time after it.
+        if (std::isnan(frame.realDelta))
+            throw ByteReader::Malformed("expected a frame time that is a number at byte " + std::to_string(timeAt));
         lastDelta = frame.realDelta;
         if ((header >> 1) > kMostItems) throw ByteReader::Malformed("expected a frame's event count at byte " + std::to_string(in.Offset()));
         frame.events = events.Events(static_cast<std::uint32_t>(header >> 1));
