@@ -88,6 +88,30 @@ public:
     }
 
     GameObject* FindByPath(std::string_view path) const override {
+        GameObject* found = FindAlongPath(path);
+        return found && !standIns_.contains(found) ? found : nullptr;
+    }
+
+    bool IsInUnplacedInstance(std::string_view path) const override {
+        for (std::size_t end = path.find('/');; end = path.find('/', end + 1)) {
+            const GameObject* along = FindAlongPath(path.substr(0, end));
+            if (!along) return false;
+            if (standIns_.contains(along)) return true;
+            if (end == std::string_view::npos) return false;
+        }
+    }
+
+    GameObject* FindTemplate(std::string_view name) const override { return engine_.Resources().FindTemplate(name); }
+    std::shared_ptr<TrackedObject> FindAsset(std::string_view name) const override {
+        return engine_.Resources().FindAsset(name);
+    }
+    bool IsInUnreadableFile(std::string_view name) const override {
+        return std::find(unreadableNames_.begin(), unreadableNames_.end(), name) != unreadableNames_.end();
+    }
+
+private:
+    // The object at a path, stand-ins included.
+    GameObject* FindAlongPath(std::string_view path) const {
         if (!current_) return nullptr;
         if (current_->root) {
             Transform* found = current_->root->GetTransform().Find(path);
@@ -102,15 +126,7 @@ public:
         }
         return nullptr;
     }
-    GameObject* FindTemplate(std::string_view name) const override { return engine_.Resources().FindTemplate(name); }
-    std::shared_ptr<TrackedObject> FindAsset(std::string_view name) const override {
-        return engine_.Resources().FindAsset(name);
-    }
-    bool IsInUnreadableFile(std::string_view name) const override {
-        return std::find(unreadableNames_.begin(), unreadableNames_.end(), name) != unreadableNames_.end();
-    }
 
-private:
     void Error(const std::string& file, const std::string& pointer, std::string message) {
         errors_.push_back({file, pointer, std::move(message)});
     }
@@ -340,7 +356,7 @@ private:
             if (!IsOneOf(kInstanceKeys, key)) Error(file, JsonPointerChild(pointer, key), "unknown member of an instance");
         }
         Document* placed = PlacedTemplate(description["instance"], file, pointer + "/instance");
-        if (!placed) return nullptr;
+        if (!placed) return &StandIn(description, parent);
         Scope& inner = scopes_.emplace_back(Scope{placed});
         placing_.push_back(TemplateName(*placed));
         GameObject* root = BuildObject(placed->root, "", parent, inner);
@@ -349,6 +365,16 @@ private:
         inner.root = root;
         ApplyOverrides(description, pointer, *root, outer);
         return root;
+    }
+
+    // An empty object in place of an instance that cannot be placed, so that the paths into
+    // it are known for what they are: the instance's error stands for them.
+    GameObject& StandIn(const json& description, Transform* parent) {
+        const json name = description.value("name", json("Object"));
+        GameObject& standIn =
+            engine_.Resources().Prototypes().NewObject(name.is_string() ? name.get<std::string>() : "Object", parent);
+        standIns_.insert(&standIn);
+        return standIn;
     }
 
     // The document of the template an instance names, or none once the problem is told.
@@ -578,6 +604,7 @@ private:
     std::map<std::string, Document*, std::less<>> templateDocuments_;  // the first of each name
     std::deque<Scope> scopes_;                                      // stable: pending objects point at them
     std::vector<std::string> placing_;  // the templates being built, outermost first, against cycles
+    std::set<const GameObject*> standIns_;  // for instances that could not be placed
     std::vector<PendingObject> objects_;
     std::vector<PendingAsset> assets_;
     const Scope* current_ = nullptr;

@@ -184,6 +184,19 @@ const std::vector<BrokenInstance> kBrokenInstances = {
      {{"templates/Gun.json", kGun},
       {"templates/Turret.json", TurretPlacing(R"({"instance": "Gun", "children": {"Barrel": {"name": "Pipe"}}})")}},
      {"templates/Turret.json: /children/0/children/Barrel/name: unknown member of an override"}},
+    // What cannot be placed is told once, not again by every path into it.
+    {"PathsIntoAnInstanceThatCannotBePlaced",
+     {{"templates/Turret.json",
+       R"({"name": "Turret", "components": [{"type": "Linker", "inside": {"path": "Left/Barrel"},
+           "insideRecorder": {"path": "Left"}}], "children": [{"instance": "Cannon", "name": "Left"}]})"}},
+     {"templates/Turret.json: /children/0/instance: expected the name of a template, no template 'Cannon'"}},
+    {"InstanceOfAnUnreadableTemplate",
+     {{"templates/Gun.json", R"({"name": "Gun", )"},
+      {"templates/Turret.json",
+       R"({"name": "Turret", "components": [{"type": "Linker", "inside": {"path": "Left/Barrel"}}],
+           "children": [{"instance": "Gun", "name": "Left"}]})"}},
+     {"templates/Gun.json: /: expected valid JSON: line 1, column 17: syntax error while parsing object key - "
+      "unexpected end of input; expected string literal"}},
     // A problem inside the placed template is its own file's, told once however often it is placed.
     {"ProblemInThePlacedTemplateToldOnce",
      {{"templates/Gun.json", R"({"name": "Gun", "components": [{"type": "Linker", "colour": 1}]})"},
