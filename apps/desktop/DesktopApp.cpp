@@ -3,7 +3,7 @@
 #include "apps/common/GameContent.h"
 #include "engine/camera/Camera.h"
 #include "engine/content/ResourceStore.h"
-#include "engine/render/ScreenSize.h"
+#include "engine/frame/ApplyScreenSize.h"
 
 #include <SDL_image.h>
 
