@@ -60,6 +60,10 @@ const std::vector<std::string_view> kInstanceKeys = {
 const std::vector<std::string_view> kOverrideKeys = {
     "layer", "active", "position", "rotation", "scale", "survivesSceneLoads", "components"};
 
+// One file cannot nest objects this deep; instances within instances could, and copying,
+// hashing and destroying a hierarchy go down it one call per level.
+constexpr std::size_t kMaxObjectDepth = 256;
+
 bool IsOneOf(const std::vector<std::string_view>& keys, std::string_view key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
@@ -322,6 +326,12 @@ private:
             return nullptr;
         }
         if (description.contains("instance")) return BuildInstance(description, pointer, parent, scope);
+        if (depth_ == kMaxObjectDepth) {
+            Error(document.file, pointer,
+                  "expected at most " + std::to_string(kMaxObjectDepth) +
+                      " objects within each other, instances included, found more");
+            return nullptr;
+        }
         const std::string name =
             description.value("name", json("Object")).is_string() ? description.value("name", "Object") : "Object";
         GameObject& object = engine_.Resources().Prototypes().NewObject(name, parent);
@@ -339,10 +349,12 @@ private:
             if (!children->is_array()) {
                 Error(document.file, pointer + "/children", "expected an array of objects");
             } else {
+                ++depth_;
                 for (std::size_t i = 0; i < children->size(); ++i) {
                     BuildObject((*children)[i], JsonPointerChild(pointer + "/children", i), &object.GetTransform(),
                                 scope);
                 }
+                --depth_;
             }
         }
         return &object;
@@ -604,6 +616,7 @@ private:
     std::map<std::string, Document*, std::less<>> templateDocuments_;  // the first of each name
     std::deque<Scope> scopes_;                                      // stable: pending objects point at them
     std::vector<std::string> placing_;  // the templates being built, outermost first, against cycles
+    std::size_t depth_ = 0;             // of the object being built, below its document's top
     std::set<const GameObject*> standIns_;  // for instances that could not be placed
     std::vector<PendingObject> objects_;
     std::vector<PendingAsset> assets_;

@@ -127,6 +127,23 @@ std::string TurretPlacing(const std::string& instance) {
     return R"({"name": "Turret", "children": [)" + instance + "]}";
 }
 
+// Four templates, each a chain of 70 objects whose last places the next template.
+Files ChainOfDeepTemplates() {
+    Files files;
+    for (int level = 0; level < 4; ++level) {
+        std::string chain = level < 3 ? R"({"instance": "L)" + std::to_string(level + 1) + R"("})" : R"({})";
+        for (int depth = 0; depth < 69; ++depth) chain = R"({"children": [)" + chain + "]}";
+        files.push_back({"templates/L" + std::to_string(level) + ".json", chain});
+    }
+    return files;
+}
+
+std::string PointerAtDepth(int depth) {
+    std::string pointer;
+    for (int i = 0; i < depth; ++i) pointer += "/children/0";
+    return pointer;
+}
+
 const std::vector<BrokenInstance> kBrokenInstances = {
     {"MissingTemplate",
      {{"templates/Turret.json", TurretPlacing(R"({"instance": "Cannon"})")}},
@@ -197,6 +214,11 @@ const std::vector<BrokenInstance> kBrokenInstances = {
            "children": [{"instance": "Gun", "name": "Left"}]})"}},
      {"templates/Gun.json: /: expected valid JSON: line 1, column 17: syntax error while parsing object key - "
       "unexpected end of input; expected string literal"}},
+    // 3 x 69 levels down, L3 is placed; its 50th object is the 257th level.
+    {"HierarchyTooDeepThroughInstances",
+     ChainOfDeepTemplates(),
+     {"templates/L3.json: " + PointerAtDepth(49) +
+      ": expected at most 256 objects within each other, instances included, found more"}},
     // A problem inside the placed template is its own file's, told once however often it is placed.
     {"ProblemInThePlacedTemplateToldOnce",
      {{"templates/Gun.json", R"({"name": "Gun", "components": [{"type": "Linker", "colour": 1}]})"},
