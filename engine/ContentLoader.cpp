@@ -365,7 +365,8 @@ private:
     GameObject* BuildInstance(const json& description, const std::string& pointer, Transform* parent, Scope& outer) {
         const std::string& file = outer.document->file;
         for (const auto& [key, value] : description.items()) {
-            if (!IsOneOf(kInstanceKeys, key)) Error(file, JsonPointerChild(pointer, key), "unknown member of an instance");
+            if (!IsOneOf(kInstanceKeys, key))
+                Error(file, JsonPointerChild(pointer, key), "unknown member of an instance");
         }
         Document* placed = PlacedTemplate(description["instance"], file, pointer + "/instance");
         if (!placed) return &StandIn(description, parent);
@@ -373,7 +374,7 @@ private:
         placing_.push_back(TemplateName(*placed));
         GameObject* root = BuildObject(placed->root, "", parent, inner);
         placing_.pop_back();
-        if (!root) return nullptr;
+        if (!root) return &StandIn(description, parent);
         inner.root = root;
         ApplyOverrides(description, pointer, *root, outer);
         return root;
@@ -406,7 +407,8 @@ private:
         if (repeat != placing_.end()) {
             std::string cycle;
             for (auto each = repeat; each != placing_.end(); ++each) cycle += *each + " > ";
-            Error(file, pointer, "expected a template that does not place itself, found the cycle " + cycle + templateName);
+            Error(file, pointer,
+                  "expected a template that does not place itself, found the cycle " + cycle + templateName);
             return nullptr;
         }
         return found->second;
@@ -422,7 +424,8 @@ private:
                 Error(outer.document->file, pointer + "/children", "expected an object of overrides by child path");
             } else {
                 for (const auto& [path, override] : children->items()) {
-                    if (auto target = OverrideTarget(path, override, JsonPointerChild(pointer + "/children", path), root, outer))
+                    if (auto target =
+                            OverrideTarget(path, override, JsonPointerChild(pointer + "/children", path), root, outer))
                         objects_.push_back(*target);
                 }
             }
@@ -442,7 +445,8 @@ private:
             return std::nullopt;
         }
         for (const auto& [key, value] : override.items()) {
-            if (!IsOneOf(kOverrideKeys, key)) Error(file, JsonPointerChild(pointer, key), "unknown member of an override");
+            if (!IsOneOf(kOverrideKeys, key))
+                Error(file, JsonPointerChild(pointer, key), "unknown member of an override");
         }
         return PendingObject{&override, pointer, &target->GetGameObject(), &outer, true};
     }
@@ -514,11 +518,11 @@ private:
             if (&component->GetType() == type) matches.push_back(component.get());
         }
         if (matches.size() == 1) return matches.front();
-        context.Error(pointer, matches.empty() ? "expected a component of the object, '" + object.GetName() +
-                                                     "' has no '" + typeName + "'"
-                                               : "expected a component type that appears once on the object, '" +
-                                                     object.GetName() + "' has " + std::to_string(matches.size()) +
-                                                     " of '" + typeName + "'");
+        context.Error(pointer,
+                      matches.empty()
+                          ? "expected a component of the object, '" + object.GetName() + "' has no '" + typeName + "'"
+                          : "expected a component type that appears once on the object, '" + object.GetName() +
+                                "' has " + std::to_string(matches.size()) + " of '" + typeName + "'");
         return nullptr;
     }
 
@@ -614,9 +618,9 @@ private:
     std::vector<std::string> unreadableNames_;  // by file name, what unreadable files would define
     std::deque<std::vector<Document>> documents_;  // stable: objects point at their documents
     std::map<std::string, Document*, std::less<>> templateDocuments_;  // the first of each name
-    std::deque<Scope> scopes_;                                      // stable: pending objects point at them
-    std::vector<std::string> placing_;  // the templates being built, outermost first, against cycles
-    std::size_t depth_ = 0;             // of the object being built, below its document's top
+    std::deque<Scope> scopes_;              // stable: pending objects point at them
+    std::vector<std::string> placing_;      // the templates being built, outermost first, against cycles
+    std::size_t depth_ = 0;                 // of the object being built, counted through instances
     std::set<const GameObject*> standIns_;  // for instances that could not be placed
     std::vector<PendingObject> objects_;
     std::vector<PendingAsset> assets_;

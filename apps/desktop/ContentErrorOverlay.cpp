@@ -18,7 +18,8 @@ constexpr engine::Color kTextColor{1, 0.85f, 0.8f, 1};
 void ContentErrorOverlay::Show(std::span<const engine::ContentError> errors) {
     lines_ = {"The content does not load; playing on with the last good content:"};
     for (std::size_t i = 0; i < errors.size() && i < kErrorsShown; ++i) lines_.push_back(errors[i].ToString());
-    if (errors.size() > kErrorsShown) lines_.push_back("... and " + std::to_string(errors.size() - kErrorsShown) + " more");
+    if (errors.size() > kErrorsShown)
+        lines_.push_back("... and " + std::to_string(errors.size() - kErrorsShown) + " more");
     text_.clear();
     for (const std::string& line : lines_) {
         if (!text_.empty()) text_ += '\n';
@@ -35,8 +36,10 @@ void ContentErrorOverlay::AppendDrawItems(engine::Vec2 canvas, std::vector<engin
     const float height = std::min(canvas.y, 2 * kMargin + kLineHeight * rows);
     const engine::ScreenRect shade{{0, canvas.y - height}, canvas};
     out.push_back({engine::UiDrawKind::Rect, shade, kShade, {}, {}, 0, engine::TextAlignment::UpperLeft});
-    const engine::ScreenRect inside{shade.min + engine::Vec2{kMargin, kMargin}, shade.max - engine::Vec2{kMargin, kMargin}};
-    out.push_back({engine::UiDrawKind::Text, inside, kTextColor, {}, text_, kFontSize, engine::TextAlignment::UpperLeft});
+    const engine::ScreenRect inside{shade.min + engine::Vec2{kMargin, kMargin},
+                                    shade.max - engine::Vec2{kMargin, kMargin}};
+    out.push_back(
+        {engine::UiDrawKind::Text, inside, kTextColor, {}, text_, kFontSize, engine::TextAlignment::UpperLeft});
 }
 
 }  // namespace desktop

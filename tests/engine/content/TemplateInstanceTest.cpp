@@ -120,8 +120,7 @@ struct BrokenInstance {
 
 void PrintTo(const BrokenInstance& broken, std::ostream* out) { *out << broken.name; }
 
-const std::string kGun =
-    R"({"name": "Gun", "components": [{"type": "Linker"}], "children": [{"name": "Barrel"}]})";
+const std::string kGun = R"({"name": "Gun", "components": [{"type": "Linker"}], "children": [{"name": "Barrel"}]})";
 
 std::string TurretPlacing(const std::string& instance) {
     return R"({"name": "Turret", "children": [)" + instance + "]}";
@@ -172,7 +171,8 @@ const std::vector<BrokenInstance> kBrokenInstances = {
      {"templates/Turret.json: /children/0/components/Linker/colour: unknown field of Linker"}},
     {"OverrideOfAMissingChild",
      {{"templates/Gun.json", kGun},
-      {"templates/Turret.json", TurretPlacing(R"({"instance": "Gun", "children": {"Barrel/Tip": {"active": false}}})")}},
+      {"templates/Turret.json",
+       TurretPlacing(R"({"instance": "Gun", "children": {"Barrel/Tip": {"active": false}}})")}},
      {"templates/Turret.json: /children/0/children/Barrel~1Tip: expected the path of an object in the instance, no "
       "object at 'Barrel/Tip'"}},
     {"OverrideOfAMissingComponent",
@@ -194,8 +194,7 @@ const std::vector<BrokenInstance> kBrokenInstances = {
       {"templates/Turret.json", TurretPlacing(R"({"instance": "Gun", "children": [{"name": "Extra"}]})")}},
      {"templates/Turret.json: /children/0/children: expected an object of overrides by child path"}},
     {"UnknownMemberOfAnInstance",
-     {{"templates/Gun.json", kGun},
-      {"templates/Turret.json", TurretPlacing(R"({"instance": "Gun", "colour": 1})")}},
+     {{"templates/Gun.json", kGun}, {"templates/Turret.json", TurretPlacing(R"({"instance": "Gun", "colour": 1})")}},
      {"templates/Turret.json: /children/0/colour: unknown member of an instance"}},
     {"RenamingAChild",
      {{"templates/Gun.json", kGun},
@@ -214,6 +213,12 @@ const std::vector<BrokenInstance> kBrokenInstances = {
            "children": [{"instance": "Gun", "name": "Left"}]})"}},
      {"templates/Gun.json: /: expected valid JSON: line 1, column 17: syntax error while parsing object key - "
       "unexpected end of input; expected string literal"}},
+    {"InstanceOfATemplateThatIsNoObject",
+     {{"templates/Gun.json", "[1]"},
+      {"templates/Turret.json",
+       R"({"name": "Turret", "components": [{"type": "Linker", "inside": {"path": "Left/Barrel"}}],
+           "children": [{"instance": "Gun", "name": "Left"}]})"}},
+     {"templates/Gun.json: /: expected an object description, found array"}},
     // 3 x 69 levels down, L3 is placed; its 50th object is the 257th level.
     {"HierarchyTooDeepThroughInstances",
      ChainOfDeepTemplates(),
