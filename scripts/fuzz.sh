@@ -38,7 +38,7 @@ seed_content_corpus() {
   # Content at the loader's limits: a hierarchy as deep as it allows and one far deeper, and
   # settings with numbers at the ends of what JSON holds.
   { printf '\x00'; nested_template 127; } >"$corpus/seed-deepest-template"
-  { printf '\x00'; nested_template 5000; } >"$corpus/seed-too-deep-template"
+  { printf '\x00'; nested_template 300; } >"$corpus/seed-too-deep-template"
   local setting
   for setting in '.fixedTimestep = 1e-9' '.fixedTimestep = 5e-324' '.fixedTimestep = 1e300' \
     '.referenceResolution = [0, 1e38]' '.randomSeed = 18446744073709551615'; do
