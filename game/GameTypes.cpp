@@ -6,6 +6,8 @@
 #include "game/app/OpenSceneOnStart.h"
 #include "game/app/PlayerSave.h"
 #include "game/app/PlayerSaveData.h"
+#include "game/app/PlayerSettings.h"
+#include "game/app/PlayerSettingsData.h"
 #include "game/app/SaveFilePathType.h"
 #include "game/bosses/Boss.h"
 #include "game/bosses/BossElement.h"
@@ -232,6 +234,8 @@ void RegisterAppTypes(engine::TypeRegistry& types) {
                                           {"Absolute", SaveFilePathType::Absolute}});
     types.Register<PlayerSaveData>();
     types.Register<PlayerSave>();
+    types.Register<PlayerSettingsData>();
+    types.Register<PlayerSettings>();
     types.Register<AdsSettings>();
     types.Register<OpenSceneOnStart>();
 }
