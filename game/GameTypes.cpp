@@ -52,6 +52,8 @@
 #include "game/ui/GameGui.h"
 #include "game/ui/GameOverPanel.h"
 #include "game/ui/GameWinPanel.h"
+#include "game/ui/PausePanel.h"
+#include "game/ui/SettingsPanel.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/PlayerStatsUI.h"
 #include "game/ui/PlayerUpgradeSelectPanel.h"
@@ -179,6 +181,8 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
 void RegisterInterfaceTypes(engine::TypeRegistry& types) {
     types.Register<GameOverPanel>();
     types.Register<GameWinPanel>();
+    types.Register<PausePanel>();
+    types.Register<SettingsPanel>();
     types.Register<GameGui>();
     types.Register<PlayerStatsUI>();
     types.Register<MenuUI>();

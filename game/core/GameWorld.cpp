@@ -43,8 +43,15 @@ void GameWorld::Init() {
 
 void GameWorld::SetPaused(bool paused) {
     paused_ = paused;
-    GetEngine().GetTime().SetTimeScale(paused ? 0 : 1);
+    ApplyTimeScale();
 }
+
+void GameWorld::SetPlayerPaused(bool paused) {
+    playerPaused_ = paused;
+    ApplyTimeScale();
+}
+
+void GameWorld::ApplyTimeScale() { GetEngine().GetTime().SetTimeScale(TimeStopped() ? 0 : 1); }
 
 void GameWorld::EnterNewSection(Section& section) {
     currentSection_ = section;
@@ -64,7 +71,7 @@ std::vector<engine::Ref<UpgradeObject>> GameWorld::GetRandomUpgrades() {
 }
 
 void GameWorld::OnUpdate() {
-    if (paused_ || !isMovingRoot_) return;
+    if (TimeStopped() || !isMovingRoot_) return;
     const GameApp* app = GameApp::instance.Get();
     if (!app || !app->settings || !moveRoot) return;
     float speed = app->settings->globalSpeed;

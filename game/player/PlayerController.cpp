@@ -61,7 +61,7 @@ void PlayerController::ActionMoveDeltaPerformed(const engine::InputAction& actio
 bool PlayerController::IsIgnoringInput() const {
     if (!IsActiveAndEnabled() || !airPlaneRef_) return true;
     const GameApp* run = GameApp::instance.Get();
-    return run && run->world && run->world->Paused();
+    return run && run->world && run->world->TimeStopped();
 }
 
 // An action of another kind would break what its handler relies on (a switch on

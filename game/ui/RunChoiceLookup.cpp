@@ -28,8 +28,12 @@ bool IsRunPaused() {
     return world && world->Paused();
 }
 
+// A choice waiting for its turn also waits out the player's pause.
 engine::WaitUntil UntilNoChoiceIsOpen() {
-    return engine::WaitUntil{[] { return !IsRunPaused(); }};
+    return engine::WaitUntil{[] {
+        const GameWorld* world = RunWorld();
+        return !world || !world->TimeStopped();
+    }};
 }
 
 }  // namespace game
