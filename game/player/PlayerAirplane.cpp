@@ -8,6 +8,8 @@
 #include "engine/math/MathUtil.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/core/GameSettings.h"
+#include "game/enemies/RunLookup.h"
 #include "game/player/PlayerBulletSpawner.h"
 #include "game/player/RunCamera.h"
 
@@ -20,6 +22,11 @@ namespace {
 
 void SetActiveIfSet(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
+}
+
+// A ship wider than the view is centred rather than pushed out on one side.
+float KeptWithin(float value, float low, float high) {
+    return low <= high ? engine::Clamp(value, low, high) : (low + high) / 2;
 }
 
 }  // namespace
@@ -99,7 +106,8 @@ void PlayerAirplane::ChangeBulletDamage(int delta, EHitType color) {
     }
 }
 
-// Only the ship's centre is kept in view; its own size is not taken into account.
+// The whole ship stays in view and below the display; a view flipped upside down has the
+// display over its lowest world part.
 void PlayerAirplane::MoveDelta(engine::Vec2 delta) {
     engine::Transform& transform = GetTransform();
     transform.Translate({delta.x, delta.y, 0});
@@ -108,9 +116,14 @@ void PlayerAirplane::MoveDelta(engine::Vec2 delta) {
     const engine::Vec3 centre = camera->GetTransform().Position();
     const float halfHeight = std::fabs(camera->OrthographicSize());
     const float halfWidth = std::fabs(halfHeight * camera->Aspect());
+    const GameSettings* settings = RunSettings();
+    const float covered = 2 * halfHeight * (settings ? engine::Clamp(settings->displayCoverTop, 0.0f, 1.0f) : 0.0f);
+    const bool flipped = camera->OrthographicSize() < 0;
+    const float bottom = centre.y - halfHeight + (flipped ? covered : 0);
+    const float top = centre.y + halfHeight - (flipped ? 0 : covered);
     const engine::Vec3 position = transform.Position();
-    transform.SetPosition({engine::Clamp(position.x, centre.x - halfWidth, centre.x + halfWidth),
-                           engine::Clamp(position.y, centre.y - halfHeight, centre.y + halfHeight), position.z});
+    transform.SetPosition({KeptWithin(position.x, centre.x - halfWidth - bodyMin.x, centre.x + halfWidth - bodyMax.x),
+                           KeptWithin(position.y, bottom - bodyMin.y, top - bodyMax.y), position.z});
 }
 
 // Like a joystick: inputs longer than 1 are cut to length 1, shorter ones keep their length.
@@ -214,6 +227,8 @@ void PlayerAirplane::Reflect(engine::TypeBuilder<PlayerAirplane>& type) {
         .Field("backBulletSpawnerRef", &PlayerAirplane::backBulletSpawnerRef)
         .Field("canMoveVertical", &PlayerAirplane::canMoveVertical)
         .Field("flashInterval", &PlayerAirplane::flashInterval)
+        .Field("bodyMin", &PlayerAirplane::bodyMin)
+        .Field("bodyMax", &PlayerAirplane::bodyMax)
         .Field("invincibleDuration", &PlayerAirplane::invincibleDuration)
         .Field("visualRef", &PlayerAirplane::visualRef)
         .Field("visualWhite", &PlayerAirplane::visualWhite)

@@ -34,6 +34,9 @@ public:
     bool canMoveVertical = true;
     float flashInterval = 0.2f;
     float invincibleDuration = 1.2f;
+    // The ship's drawn extent around its centre, kept wholly in view.
+    engine::Vec2 bodyMin;
+    engine::Vec2 bodyMax;
     engine::Ref<engine::GameObject> visualRef;
     engine::Ref<engine::GameObject> visualWhite;
     engine::Ref<engine::GameObject> visualBlack;

@@ -98,7 +98,9 @@ bool GameGui::IsRunWon() const {
 void GameGui::RecordWonRun() {
     GameInstance* gameInstance = GameInstance::Instance(GetEngine());
     if (!gameInstance) return;
-    ++gameInstance->PlayerRecord().finishedCount;
+    PlayerSaveData& record = gameInstance->PlayerRecord();
+    ++record.finishedCount;
+    if (const PlayerAirplane* ship = RunShip()) record.RecordScore(ship->PlayerStats().Score());
     gameInstance->SavePlayerRecord();
 }
 
