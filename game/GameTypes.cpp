@@ -52,6 +52,7 @@
 #include "game/ui/GameGui.h"
 #include "game/ui/GameOverPanel.h"
 #include "game/ui/GameWinPanel.h"
+#include "game/ui/HitFeedback.h"
 #include "game/ui/PausePanel.h"
 #include "game/ui/SettingsPanel.h"
 #include "game/ui/MenuUI.h"
@@ -182,6 +183,7 @@ void RegisterInterfaceTypes(engine::TypeRegistry& types) {
     types.Register<GameOverPanel>();
     types.Register<GameWinPanel>();
     types.Register<PausePanel>();
+    types.Register<HitFeedback>();
     types.Register<SettingsPanel>();
     types.Register<GameGui>();
     types.Register<PlayerStatsUI>();
