@@ -2,8 +2,8 @@
 
 #include "apps/common/GameContent.h"
 #include "engine/camera/Camera.h"
-#include "engine/render/ScreenSize.h"
-#include "game/app/FrontEndControls.h"
+#include "engine/frame/ApplyScreenSize.h"
+#include "game/ui/FrontEndControls.h"
 
 #include <SDL_image.h>
 

@@ -2,7 +2,7 @@
 
 #include "apps/desktop/ControlNames.h"
 #include "engine/Engine.h"
-#include "game/app/FrontEndControls.h"
+#include "game/ui/FrontEndControls.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "game/app/FrontEndControls.h"
-#include "game/enemies/RunLookup.h"
+#include "game/ui/FrontEndControls.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 
 namespace game {

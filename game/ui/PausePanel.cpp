@@ -7,10 +7,9 @@
 #include "engine/ui/NumberText.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameWorld.h"
-#include "game/enemies/RunLookup.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/ui/GameGui.h"
-#include "game/ui/RunChoiceLookup.h"
 #include "game/ui/SceneNames.h"
 #include "game/ui/SetLabel.h"
 

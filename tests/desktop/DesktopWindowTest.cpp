@@ -1,9 +1,9 @@
 #include "apps/desktop/DesktopApp.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/render/BuildRenderList.h"
+#include "engine/frame/BuildRenderList.h"
 #include "engine/ui/UiRect.h"
-#include "game/app/FrontEndControls.h"
+#include "game/ui/FrontEndControls.h"
 #include "game/core/GameApp.h"
 #include "game/enemies/SimpleEnemy.h"
 #include "game/player/PlayerAirplane.h"

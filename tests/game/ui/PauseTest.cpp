@@ -3,7 +3,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiRect.h"
-#include "game/app/FrontEndControls.h"
+#include "game/ui/FrontEndControls.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameWorld.h"
 #include "game/player/PlayerAirplane.h"
