@@ -58,6 +58,8 @@
 #include "game/ui/GameWinPanel.h"
 #include "game/ui/HitFeedback.h"
 #include "game/ui/PausePanel.h"
+#include "game/ui/TipText.h"
+#include "game/ui/TipsDirector.h"
 #include "game/ui/SettingsPanel.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/PlayerStatsUI.h"
@@ -184,6 +186,8 @@ void RegisterInterfaceTypes(engine::TypeRegistry& types) {
     types.Register<GameWinPanel>();
     types.Register<PausePanel>();
     types.Register<HitFeedback>();
+    types.Register<TipText>();
+    types.Register<TipsDirector>();
     types.Register<SettingsPanel>();
     types.Register<GameGui>();
     types.Register<PlayerStatsUI>();

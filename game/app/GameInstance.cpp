@@ -14,6 +14,12 @@
 
 namespace game {
 
+GameInstance* GameInstance::IfStarted(engine::Engine& engine) {
+    if (!HasInstance()) return nullptr;
+    GameInstance* gameInstance = Instance(engine);
+    return &gameInstance->GetEngine() == &engine ? gameInstance : nullptr;
+}
+
 PlayerSaveData& GameInstance::PlayerRecord() { return playerSave ? playerSave->CurrentValue() : sessionRecord_; }
 
 bool GameInstance::SavePlayerRecord() { return playerSave && playerSave->Save(GetEngine()); }

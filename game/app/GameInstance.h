@@ -31,6 +31,9 @@ public:
     int rewardAdsMaxCount = 1;                             // revives by advertisement per day
 
     bool AllowCreateOnDemand() const override { return false; }
+    // The instance running in this engine, never made on demand: none before the first scene
+    // has started it, or when the thread's instance belongs to another engine.
+    static GameInstance* IfStarted(engine::Engine& engine);
 
     // The save file asset; none when the scene sets none.
     PlayerSave* GetPlayerSave() const { return playerSave.get(); }

@@ -17,13 +17,6 @@ const PausePanel* RunPausePanel(engine::Engine& engine) {
     return run->gui->pausePanel.Get();
 }
 
-// Looked up without making one: a front end asks every frame, also of content without one.
-GameInstance* RegisteredGameInstance(engine::Engine& engine) {
-    if (!GameInstance::HasInstance()) return nullptr;
-    GameInstance* gameInstance = GameInstance::Instance(engine);
-    return &gameInstance->GetEngine() == &engine ? gameInstance : nullptr;
-}
-
 }  // namespace
 
 bool FrontEndControls::RequestPause(engine::Engine& engine) {
@@ -38,12 +31,12 @@ bool FrontEndControls::IsPaused(engine::Engine& engine) {
 }
 
 PlayerSettingsData FrontEndControls::Settings(engine::Engine& engine) {
-    GameInstance* gameInstance = RegisteredGameInstance(engine);
+    GameInstance* gameInstance = GameInstance::IfStarted(engine);
     return gameInstance ? gameInstance->Settings() : PlayerSettingsData{};
 }
 
 bool FrontEndControls::ChangeSettings(engine::Engine& engine, const PlayerSettingsData& settings) {
-    GameInstance* gameInstance = RegisteredGameInstance(engine);
+    GameInstance* gameInstance = GameInstance::IfStarted(engine);
     if (!gameInstance) return false;
     gameInstance->Settings() = settings;
     return gameInstance->SaveSettings();

@@ -13,8 +13,7 @@ namespace game {
 namespace {
 
 PlayerSettingsData* LiveSettings(engine::Engine& engine) {
-    if (!GameInstance::HasInstance()) return nullptr;
-    GameInstance* gameInstance = GameInstance::Instance(engine);
+    GameInstance* gameInstance = GameInstance::IfStarted(engine);
     return gameInstance ? &gameInstance->Settings() : nullptr;
 }
 
@@ -71,7 +70,7 @@ void SettingsPanel::ShowSettings() {
 
 void SettingsPanel::Save() {
     volumeChanged_ = false;
-    if (GameInstance::HasInstance()) GameInstance::Instance(GetEngine())->SaveSettings();
+    if (GameInstance* gameInstance = GameInstance::IfStarted(GetEngine())) gameInstance->SaveSettings();
 }
 
 void SettingsPanel::Reflect(engine::TypeBuilder<SettingsPanel>& type) {
