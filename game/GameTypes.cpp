@@ -58,6 +58,7 @@
 #include "game/ui/GameWinPanel.h"
 #include "game/ui/HitFeedback.h"
 #include "game/ui/PausePanel.h"
+#include "game/ui/RunCues.h"
 #include "game/ui/TipText.h"
 #include "game/ui/TipsDirector.h"
 #include "game/ui/SettingsPanel.h"
@@ -186,6 +187,7 @@ void RegisterInterfaceTypes(engine::TypeRegistry& types) {
     types.Register<GameWinPanel>();
     types.Register<PausePanel>();
     types.Register<HitFeedback>();
+    types.Register<RunCues>();
     types.Register<TipText>();
     types.Register<TipsDirector>();
     types.Register<SettingsPanel>();

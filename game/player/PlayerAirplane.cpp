@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/MathUtil.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/GameSettings.h"
 #include "game/core/RunLookup.h"
@@ -22,6 +23,9 @@ namespace {
 void SetActiveIfSet(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
+
+// How much of the ship shows while it blinks after a hit.
+constexpr float kDimmedAlpha = 0.3f;
 
 // A ship wider than the view is centred rather than pushed out on one side.
 float KeptWithin(float value, float low, float high) {
@@ -139,18 +143,20 @@ void PlayerAirplane::MoveToTarget(engine::Vec2 targetPosition, float deltaTime) 
     GetTransform().SetPosition({position.x, position.y, 0});
 }
 
-// Restarting begins the blinking from the start, with the visual hidden again.
+// Restarting begins the blinking from the start, with the visual dimmed again.
 void PlayerAirplane::StartInvincible(float duration) {
     engine::RoutineScheduler& routines = GetEngine().Routines();
     if (invincibleCoroutine_) routines.Stop(invincibleCoroutine_);
     invincibleCoroutine_ = routines.Start(InvincibleRoutine(duration), this);
 }
 
+// The blink dims the ship rather than hiding it, so the player never loses sight of it.
 engine::Routine PlayerAirplane::InvincibleRoutine(float duration) {
     float time = 0;
     float blink = 0;
+    bool dimmed = true;
     isInvincible_ = true;
-    SetActiveIfSet(visualRef, false);
+    SetVisualDimmed(true);
     SetColliderEnabled(false);
     while (time < duration) {
         co_await engine::WaitFrame{};
@@ -159,12 +165,22 @@ engine::Routine PlayerAirplane::InvincibleRoutine(float duration) {
         blink += frameTime;
         if (blink >= flashInterval) {
             blink = 0;
-            if (visualRef) visualRef->SetActive(!visualRef->IsActiveSelf());
+            dimmed = !dimmed;
+            SetVisualDimmed(dimmed);
         }
     }
     SetColliderEnabled(true);
     isInvincible_ = false;
-    SetActiveIfSet(visualRef, true);
+    SetVisualDimmed(false);
+}
+
+void PlayerAirplane::SetVisualDimmed(bool dimmed) {
+    if (!visualRef) return;
+    for (engine::SpriteRenderer* renderer : visualRef->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        engine::Color color = renderer->GetColor();
+        color.a = dimmed ? kDimmedAlpha : 1.0f;
+        renderer->SetColor(color);
+    }
 }
 
 // A hit of 0 still counts: event, invincibility and sound.

@@ -105,6 +105,7 @@ private:
 
     void Shoot();
     engine::Routine InvincibleRoutine(float duration);
+    void SetVisualDimmed(bool dimmed);
     void SetColliderEnabled(bool enabled);
     void PlayClip(const std::shared_ptr<engine::AudioClip>& clip);
     // Both weapons, front first; a missing one is skipped.
