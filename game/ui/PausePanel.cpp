@@ -18,8 +18,10 @@
 namespace game {
 
 void PausePanel::OnCreate() {
-    pauseSubscription_ = Listen(pauseAction, &PausePanel::TogglePause);
-    focusLostSubscription_ = Listen(focusLostAction, &PausePanel::Open);
+    pause_ = FindAction(pauseAction);
+    focusLost_ = FindAction(focusLostAction);
+    if (pause_) pauseSubscription_ = pause_->Subscribe([this](const engine::InputAction&) { TogglePause(); });
+    if (focusLost_) focusLostSubscription_ = focusLost_->Subscribe([this](const engine::InputAction&) { Open(); });
 }
 
 // Actions outlive the scene, so the subscriptions end with the panel.
@@ -28,14 +30,10 @@ void PausePanel::OnDestroy() {
     if (focusLostSubscription_ != 0) focusLost_->Unsubscribe(focusLostSubscription_);
 }
 
-int PausePanel::Listen(const std::string& action, void (PausePanel::*handler)()) {
-    engine::InputAction* found = GetEngine().Input().Find(action);
-    if (!found) {
-        GetEngine().GetLog().Error("PausePanel: there is no input action '" + action + "'.");
-        return 0;
-    }
-    (action == pauseAction ? pause_ : focusLost_) = found;
-    return found->Subscribe([this, handler](const engine::InputAction&) { (this->*handler)(); });
+engine::InputAction* PausePanel::FindAction(const std::string& name) const {
+    engine::InputAction* found = GetEngine().Input().Find(name);
+    if (!found) GetEngine().GetLog().Error("PausePanel: there is no input action '" + name + "'.");
+    return found;
 }
 
 bool PausePanel::CanPause() const {

@@ -52,7 +52,7 @@ private:
     void EndPause();
     void ShowCountdown();
     void LeaveRun(const char* sceneName);
-    int Listen(const std::string& action, void (PausePanel::*handler)());
+    engine::InputAction* FindAction(const std::string& name) const;
 
     engine::InputAction* pause_ = nullptr;
     engine::InputAction* focusLost_ = nullptr;
