@@ -241,8 +241,16 @@ TEST_F(DesktopWindowTest, ADragMovesTheShipAndSpaceSwitchesItsColourAndEverythin
 // The window out of focus pauses the run until the player resumes; Escape resumes after a
 // count; a hit flashes the screen's edges; closing the window still quits.
 TEST_F(DesktopWindowTest, FocusLossPausesEscapeResumesAHitFlashesAndClosingQuits) {
+    // As a new player: the first tip shows when the run starts.
+    game::PlayerSettingsData settings = game::FrontEndControls::Settings(app.GetEngine());
+    settings.showTips = true;
+    settings.tipsSeen.clear();
+    game::FrontEndControls::ChangeSettings(app.GetEngine(), settings);
     StartARunFromTheMenu();
     RunFrames(30);
+    EXPECT_TRUE(app.GetEngine().GetScene().FindByPath("Tips/TopTip")->IsActiveInHierarchy());
+    std::filesystem::create_directories("screenshots");
+    app.SaveScreenshot("screenshots/desktop_tip.png");
     SDL_Event focus{};
     focus.type = SDL_WINDOWEVENT;
     focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
@@ -252,7 +260,6 @@ TEST_F(DesktopWindowTest, FocusLossPausesEscapeResumesAHitFlashesAndClosingQuits
     RunFrames(120);
     EXPECT_TRUE(game::FrontEndControls::IsPaused(app.GetEngine()));
     EXPECT_EQ(app.GetEngine().GetTime().TimeSinceStart(), gameTime);
-    std::filesystem::create_directories("screenshots");
     app.SaveScreenshot("screenshots/desktop_pause.png");
 
     focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
