@@ -10,10 +10,10 @@
 
 namespace engine {
 
-void Transform::MarkWorldStale() {
-    if (stale_ == kAllStale) return;
-    stale_ = kAllStale;
-    for (Transform* child : children_) child->MarkWorldStale();
+void Transform::MarkStale(unsigned stale) {
+    if ((stale_ & stale) == stale) return;
+    stale_ = static_cast<unsigned char>(stale_ | stale);
+    for (Transform* child : children_) child->MarkStale(stale);
 }
 
 const Mat4& Transform::DeriveWorldMatrix() const {
