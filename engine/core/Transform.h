@@ -72,6 +72,8 @@ public:
     int SiblingIndex() const { return siblingIndex_; }
     void SetSiblingIndex(int index);
     bool IsChildOf(const Transform& ancestor) const;
+    // From now on every change to the world position counts in the scene's WatchedMoves().
+    void Watch() const { watched_ = true; }
     Transform& Root();
 
     static void Reflect(TypeBuilder<Transform>& type);
@@ -122,6 +124,7 @@ private:
     mutable Vec3 lossyScale_;
     mutable Vec3 position_;  // kept for children only; a root's is its local one
     mutable unsigned char stale_ = kAllStale;
+    mutable bool watched_ = false;
 };
 
 }  // namespace engine
