@@ -1,7 +1,6 @@
 #include "engine/physics/NearbyColliders.h"
 
 #include "engine/core/Transform.h"
-#include "engine/physics/RadixSort.h"
 
 #include <algorithm>
 
@@ -27,7 +26,8 @@ float LeastApart(float at, float low, float high) { return std::max({0.0f, low -
 
 }  // namespace
 
-// Ordered by height, NaN last and ties by index, so the order depends on the positions alone.
+// In the list's order: colliders made one after another, as a wave or a formation is, lie near
+// one another, and a list lives only until the next step, too short to pay for sorting it.
 void NearbyColliders::Arrange(std::span<const PlacedCollider> colliders) {
     slots_.clear();
     for (std::size_t i = 0; i < colliders.size(); ++i) {
@@ -40,11 +40,6 @@ void NearbyColliders::Arrange(std::span<const PlacedCollider> colliders) {
                           collider.bounds,
                           static_cast<std::uint32_t>(i)});
     }
-    std::sort(slots_.begin(), slots_.end(), [](const Slot& a, const Slot& b) {
-        const std::uint32_t heightA = SortableKey(a.position.y);
-        const std::uint32_t heightB = SortableKey(b.position.y);
-        return heightA != heightB ? heightA < heightB : a.index < b.index;
-    });
     runs_.clear();
     for (std::size_t first = 0; first < slots_.size(); first += kRunLength) {
         Run run{kEmpty, kEmpty};

@@ -13,9 +13,9 @@
 
 namespace engine {
 
-// The colliders of one list of the last step, laid out by where their objects are now, bottom to
-// top, in runs bounded twice: by their placed bounds, which tell what a circle can touch, and by
-// their objects' positions, which tell how near a run's objects can be. A search for the nearest
+// The colliders of one list of the last step with where their objects are now, in runs bounded
+// twice: by their placed bounds, which tell what a circle can touch, and by their objects'
+// positions, which tell how near a run's objects can be. A search for the nearest
 // visits the runs nearest first and stops at the first that can hold nothing as near as what it
 // has found, so that searches from all over a crowd each look at a few runs.
 class NearbyColliders {

@@ -511,8 +511,8 @@ TEST_F(PhysicsWorldTest, NearestSearchMeasuresToWhereTheObjectsAreNow) {
     EXPECT_EQ(Nearest(engine, {0, 0}, 2, [&](const Collider& c) { return &c != &child; }), "Twin");
 }
 
-// A column made top down: the search arranges it bottom up, in runs of a few, so the two equally
-// near ones below lie in different runs, and the later-made one is met first.
+// A column longer than a run: the two equally near ones below lie in different runs, both as
+// near as a run can be.
 TEST_F(PhysicsWorldTest, NearestSearchAmongManyTiesToTheEarlierMadeAndSkipsTheRefused) {
     for (int i = 0; i < 40; ++i) Circle("Row" + std::to_string(i), {0, 20.0f - static_cast<float>(i)}, 0.25f);
     Step();
