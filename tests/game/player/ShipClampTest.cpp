@@ -33,7 +33,7 @@ TEST_P(ShipClampTest, AShipDraggedTowardAnEdgeStopsWhollyInViewAndBelowTheDispla
     const float halfHeight = camera.OrthographicSize();
     const float halfWidth = halfHeight * camera.Aspect();
     const engine::Vec3 centre = camera.GetTransform().Position();
-    const float displayBottom = centre.y + halfHeight - 2 * halfHeight * GameApp::instance->settings->displayCoverTop;
+    const float displayBottom = centre.y + halfHeight - 2 * halfHeight * RunSettings()->displayCoverTop;
     ASSERT_LT(displayBottom, centre.y + halfHeight);
 
     for (const Push& push : {Push{"left", {-50, 0}}, Push{"right", {50, 0}}, Push{"top", {0, 50}},
