@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (in the sanitizer build, build/asan/) and runs every one of them for
+# Builds the fuzz targets (in the sanitizer build, build/sanitize/) and runs every one of them for
 # a while, as many at once as there are cores, on a corpus seeded from the shipped content and
 # the tests' fixtures. Usage: scripts/fuzz.sh [SECONDS_PER_TARGET] [extra libFuzzer flags]
-# Finds are written to build/asan/fuzz/findings/; the run fails on any crash, leak or hang.
+# Finds are written to build/sanitize/fuzz/findings/; the run fails on any crash, leak or hang.
 # Inputs that once crashed a target live in fuzz/regressions/NAME/ and are run first, every
 # time; NAME is the target's without its `_fuzzer` and `_file` endings, and a function
 # seed_NAME_corpus below, where there is one, seeds its corpus.
@@ -19,7 +19,7 @@ jobs="$(nproc)"
 cmake --preset asan >/dev/null
 cmake --build --preset asan --target velmora_fuzz_targets --parallel "$jobs"
 
-fuzz_dir="$root/build/asan/fuzz"
+fuzz_dir="$root/build/sanitize/fuzz"
 findings="$fuzz_dir/findings"
 mkdir -p "$findings"
 
