@@ -37,7 +37,8 @@ for preset in release asan; do
 done
 
 # The content and save loaders meet outside input; a short fuzz run guards them on every change.
-run_stage "fuzz" scripts/fuzz.sh 30
+# 40 seconds in the sanitizer build run about as many inputs as 30 did in a build of its own at -O2.
+run_stage "fuzz" scripts/fuzz.sh 40
 
 run_stage "browser" scripts/test-web.sh
 
