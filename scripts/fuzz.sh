@@ -17,9 +17,11 @@ jobs="$(nproc)"
 
 "$root/scripts/setup.sh"
 cmake --preset asan >/dev/null
-cmake --build --preset asan --target velmora_fuzz_targets --parallel "$jobs"
+# The command-line tool records the run that seeds the recording fuzzer.
+cmake --build --preset asan --target velmora_fuzz_targets velmora-cli --parallel "$jobs"
 
-fuzz_dir="$root/build/sanitize/fuzz"
+build_dir="$root/build/sanitize"
+fuzz_dir="$build_dir/fuzz"
 findings="$fuzz_dir/findings"
 mkdir -p "$findings"
 
@@ -40,6 +42,23 @@ seed_content_corpus() {
     name="$(printf '%s' "$file" | md5sum | cut -c1-16)"
     { printf "$slot"; cat "$file"; } >"$corpus/seed-$name"
   done < <(find "$root/content" "$root/tests/content" -name '*.json' -print0)
+  # Content at the loader's limits: a hierarchy as deep as it allows and one far deeper, and
+  # settings with numbers at the ends of what JSON holds.
+  { printf '\x00'; nested_template 127; } >"$corpus/seed-deepest-template"
+  { printf '\x00'; nested_template 300; } >"$corpus/seed-too-deep-template"
+  local setting
+  for setting in '.fixedTimestep = 1e-9' '.fixedTimestep = 5e-324' '.fixedTimestep = 1e300' \
+    '.referenceResolution = [0, 1e38]' '.randomSeed = 18446744073709551615'; do
+    name="$(printf '%s' "$setting" | md5sum | cut -c1-16)"
+    { printf '\x03'; jq "$setting" "$root/content/project.json"; } >"$corpus/seed-setting-$name"
+  done
+}
+
+# A template whose objects nest DEPTH children deep.
+nested_template() {
+  local depth="$1" text='{"name": "Leaf"}' i
+  for ((i = 0; i < depth; i++)); do text="{\"children\": [$text]}"; done
+  printf '%s' "$text"
 }
 
 run_target() {
@@ -72,6 +91,16 @@ seed_save_corpus() {
   printf '[1, 2, 3]' >"$corpus/seed-array"
   printf '{"lives": 3}' >"$corpus/seed-unknown-member"
   : >"$corpus/seed-empty"
+}
+
+# Recording seeds: a short run recorded as `play --record` writes it, without the closing
+# checksum, which the recording fuzzer adds to every input itself.
+seed_recording_corpus() {
+  local corpus="$1"
+  mkdir -p "$corpus"
+  "$build_dir/apps/cli/velmora-cli" play "$root/tests/content/autopilot" --autopilot --record "$corpus/run.rec" >/dev/null
+  head -c -8 "$corpus/run.rec" >"$corpus/seed-autopilot-run"
+  rm "$corpus/run.rec"
 }
 
 # Each target runs into a log of its own, shown whole once it ends, so runs side by side

@@ -3,7 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/frame/BuildRenderList.h"
 #include "engine/ui/UiRect.h"
-#include "game/core/GameApp.h"
+#include "game/core/RunLookup.h"
 #include "game/enemies/SimpleEnemy.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/units/BulletBase.h"
@@ -113,7 +113,7 @@ protected:
         ASSERT_EQ(app.GetEngine().GetScene().GetName(), "GameScene");
     }
 
-    game::PlayerAirplane& Ship() { return *game::GameApp::instance->PlayerShip(); }
+    game::PlayerAirplane& Ship() { return *game::RunShip(); }
 
     // Where a world point shows in the window.
     Vec2 InWindow(engine::Vec3 world) {
