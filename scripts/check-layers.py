@@ -22,7 +22,7 @@ LAYERS = [
     ["reflect"],
     ["core"],
     ["content"],
-    ["input", "physics", "audio", "services", "script"],
+    ["input", "physics", "audio", "services", "script", "text"],
     ["render"],
     ["camera"],
     ["ui"],

@@ -4,15 +4,20 @@
 
 const Opcode = { Ellipse: 0, Ring: 1, Polygon: 2, Text: 3 };
 const FULL_TURN = Math.PI * 2;
-const LINE_HEIGHT = 1.2;
-const TEXT_BASELINES = ['top', 'middle', 'bottom'];
-const TEXT_ALIGNS = ['left', 'center', 'right'];
-const FONT_FAMILY = 'system-ui, "Segoe UI", Roboto, "Helvetica Neue", Arial, sans-serif';
+// A text line: baseline x, y, width, offset and length of its bytes.
+const TEXT_LINE_NUMBERS = 5;
+// The font file the engine took its metrics from, shipped with the page under a
+// name of its own, so that no installed font of the same name stands in for it.
+export const FONT_FAMILY = 'VelmoraInterface';
 
 export class Renderer {
   constructor(canvas) {
     this.canvas = canvas;
     this.context = canvas.getContext('2d', { alpha: false });
+    // The engine measured every line by the font's advances alone.
+    this.context.fontKerning = 'none';
+    this.context.textAlign = 'left';
+    this.context.textBaseline = 'alphabetic';
     this.colours = new Map();
     this.textDecoder = new TextDecoder();
   }
@@ -63,25 +68,17 @@ export class Renderer {
     context.fill();
   }
 
-  // Lines of a text stack from the rect's edge or middle that its alignment names.
+  // Each line where the engine placed it: the left end of its baseline.
   fillText(numbers, at, colour, height, textBytes) {
-    const [minX, minY, maxX, maxY, fontSize, alignment, offset, length] = numbers.subarray(at, at + 8);
-    if (length === 0 || fontSize <= 0) return;
-    const lines = this.textDecoder.decode(textBytes.subarray(offset, offset + length)).split('\n');
-    const vertical = Math.floor(alignment / 3);
-    const horizontal = alignment % 3;
+    const fontSize = numbers[at + 4];
+    const lineCount = numbers[at + 7];
+    if (lineCount === 0 || fontSize <= 0) return;
     const context = this.context;
     context.font = `${fontSize}px ${FONT_FAMILY}`;
     context.fillStyle = colour;
-    context.textAlign = TEXT_ALIGNS[horizontal];
-    context.textBaseline = TEXT_BASELINES[vertical];
-    const top = height - maxY;
-    const bottom = height - minY;
-    const x = [minX, (minX + maxX) / 2, maxX][horizontal];
-    const lineStep = fontSize * LINE_HEIGHT;
-    const block = lineStep * (lines.length - 1);
-    const firstY = [top, (top + bottom) / 2 - block / 2, bottom - block][vertical];
-    lines.forEach((line, index) => context.fillText(line, x, firstY + index * lineStep));
+    forEachLine(numbers, at, (x, y, width, offset, length) => {
+      if (length > 0) context.fillText(this.textDecoder.decode(textBytes.subarray(offset, offset + length)), x, height - y);
+    });
   }
 
   colour(numbers, at) {
@@ -111,25 +108,38 @@ function forEachCommand(numbers, visit) {
   }
 }
 
+// Calls `visit(x, y, width, offset, length)` for each line of the text command at `at`.
+function forEachLine(numbers, at, visit) {
+  const end = at + 8 + TEXT_LINE_NUMBERS * numbers[at + 7];
+  for (let line = at + 8; line < end; line += TEXT_LINE_NUMBERS) {
+    visit(numbers[line], numbers[line + 1], numbers[line + 2], numbers[line + 3], numbers[line + 4]);
+  }
+}
+
 function commandLength(opcode, numbers, at) {
   switch (opcode) {
     case Opcode.Ellipse: return 6;
     case Opcode.Ring: return 7;
     case Opcode.Polygon: return 1 + 2 * numbers[at];
-    case Opcode.Text: return 8;
+    case Opcode.Text: return 8 + TEXT_LINE_NUMBERS * numbers[at + 7];
     default: throw new Error(`render list: unknown opcode ${opcode} at ${at - 5}`);
   }
 }
 
-// The texts of a render list with their rects in screen pixels (y up), for tests
-// and tools that look for something on the screen.
+// The texts of a render list with their rects and their lines in screen pixels
+// (y up), for tests and tools that look for something on the screen.
 export function textsOf(numbers, textBytes) {
   const decoder = new TextDecoder();
+  const decode = (offset, length) => decoder.decode(textBytes.subarray(offset, offset + length));
   const texts = [];
   forEachCommand(numbers, (opcode, at) => {
     if (opcode !== Opcode.Text) return;
-    const [minX, minY, maxX, maxY, , , offset, length] = numbers.subarray(at, at + 8);
-    texts.push({ text: decoder.decode(textBytes.subarray(offset, offset + length)), minX, minY, maxX, maxY });
+    const [minX, minY, maxX, maxY, fontSize, offset, length] = numbers.subarray(at, at + 7);
+    const lines = [];
+    forEachLine(numbers, at, (x, y, width, lineOffset, lineLength) => {
+      lines.push({ text: decode(lineOffset, lineLength), x, y, width });
+    });
+    texts.push({ text: decode(offset, length), fontSize, minX, minY, maxX, maxY, lines });
   });
   return texts;
 }
