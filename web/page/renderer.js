@@ -38,6 +38,12 @@ export class Renderer {
     });
   }
 
+  // A line's width in the font at `fontSize` pixels, as fillText draws it.
+  measure(line, fontSize) {
+    this.context.font = `${fontSize}px ${FONT_FAMILY}`;
+    return this.context.measureText(line).width;
+  }
+
   // The unit circle mapped through centre + x * axisX + y * axisY; a ring leaves
   // out the inner circle of `innerRatio` of the radius.
   fillEllipse(numbers, at, colour, height, innerRatio) {
