@@ -2,9 +2,9 @@
 
 #include "apps/common/GameContent.h"
 #include "engine/camera/Camera.h"
+#include "engine/frame/ApplyScreenSize.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/core/GameWorld.h"
-#include "engine/render/ScreenSize.h"
 
 #include <emscripten/console.h>
 

@@ -2,9 +2,9 @@
 
 #include "apps/common/KeyboardSteering.h"
 #include "engine/Engine.h"
-#include "engine/render/FlatRenderList.h"
-#include "engine/render/RenderList.h"
-#include "engine/render/RenderListBuilder.h"
+#include "engine/frame/FlatRenderList.h"
+#include "engine/frame/RenderList.h"
+#include "engine/frame/RenderListBuilder.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/UiFocus.h"
 #include "web/src/WebAudioEvents.h"
