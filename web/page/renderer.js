@@ -20,14 +20,18 @@ export class Renderer {
     this.context.textBaseline = 'alphabetic';
     this.colours = new Map();
     this.textDecoder = new TextDecoder();
+    // What the context was last set to: setting a fill style parses it each time.
+    this.fill = null;
+    this.stroke = null;
+    this.transformed = false;
   }
 
   // `numbers` is a Float32Array over the list; `textBytes` a Uint8Array of its texts.
   draw(numbers, textBytes) {
     const context = this.context;
     const height = this.canvas.height;
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    context.fillStyle = this.colour(numbers, 0);
+    this.untransform();
+    this.setFill(this.colour(numbers, 0));
     context.fillRect(0, 0, this.canvas.width, height);
     forEachCommand(numbers, (opcode, at) => {
       const colour = this.colour(numbers, at - 4);
@@ -45,32 +49,70 @@ export class Renderer {
   }
 
   // The unit circle mapped through centre + x * axisX + y * axisY; a ring leaves
-  // out the inner circle of `innerRatio` of the radius.
+  // out the inner circle of `innerRatio` of the radius. Circles and round rings,
+  // which nearly all shapes are, are drawn without a transform, which costs more
+  // than the circle.
   fillEllipse(numbers, at, colour, height, innerRatio) {
     const context = this.context;
-    context.setTransform(numbers[at + 2], -numbers[at + 3], numbers[at + 4], -numbers[at + 5],
-      numbers[at], height - numbers[at + 1]);
+    const [x, y, ax, ay, bx, by] = [numbers[at], height - numbers[at + 1], numbers[at + 2], -numbers[at + 3],
+      numbers[at + 4], -numbers[at + 5]];
+    const radius = Math.hypot(ax, ay);
+    const round = Math.abs(ax * bx + ay * by) <= 1e-3 * radius * radius && Math.abs(Math.hypot(bx, by) - radius) <= 1e-3 * radius;
     context.beginPath();
-    context.arc(0, 0, 1, 0, FULL_TURN);
-    if (innerRatio > 0) {
-      context.moveTo(innerRatio, 0);
-      context.arc(0, 0, innerRatio, 0, FULL_TURN, true);
+    if (round && innerRatio > 0) {
+      // A round ring is a circle's outline as wide as the ring, which canvases draw faster than a hole.
+      this.untransform();
+      context.arc(x, y, (radius * (1 + innerRatio)) / 2, 0, FULL_TURN);
+      context.lineWidth = radius * (1 - innerRatio);
+      this.setStroke(colour);
+      context.stroke();
+      return;
     }
-    context.fillStyle = colour;
+    if (round) {
+      this.untransform();
+      context.arc(x, y, radius, 0, FULL_TURN);
+    } else {
+      context.setTransform(ax, ay, bx, by, x, y);
+      this.transformed = true;
+      context.arc(0, 0, 1, 0, FULL_TURN);
+      if (innerRatio > 0) {
+        context.moveTo(innerRatio, 0);
+        context.arc(0, 0, innerRatio, 0, FULL_TURN, true);
+      }
+    }
+    this.setFill(colour);
     context.fill('evenodd');
-    context.setTransform(1, 0, 0, 1, 0, 0);
+  }
+
+  setStroke(colour) {
+    if (colour === this.stroke) return;
+    this.context.strokeStyle = colour;
+    this.stroke = colour;
+  }
+
+  setFill(colour) {
+    if (colour === this.fill) return;
+    this.context.fillStyle = colour;
+    this.fill = colour;
+  }
+
+  untransform() {
+    if (!this.transformed) return;
+    this.context.setTransform(1, 0, 0, 1, 0, 0);
+    this.transformed = false;
   }
 
   fillPolygon(numbers, at, colour, height) {
     const count = numbers[at];
     const context = this.context;
+    this.untransform();
     context.beginPath();
     for (let i = 0; i < count; ++i) {
       const x = numbers[at + 1 + 2 * i];
       const y = height - numbers[at + 2 + 2 * i];
       if (i === 0) context.moveTo(x, y); else context.lineTo(x, y);
     }
-    context.fillStyle = colour;
+    this.setFill(colour);
     context.fill();
   }
 
@@ -80,8 +122,9 @@ export class Renderer {
     const lineCount = numbers[at + 7];
     if (lineCount === 0 || fontSize <= 0) return;
     const context = this.context;
+    this.untransform();
     context.font = `${fontSize}px ${FONT_FAMILY}`;
-    context.fillStyle = colour;
+    this.setFill(colour);
     forEachLine(numbers, at, (x, y, width, offset, length) => {
       if (length > 0) context.fillText(this.textDecoder.decode(textBytes.subarray(offset, offset + length)), x, height - y);
     });

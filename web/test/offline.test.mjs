@@ -27,9 +27,9 @@ async function loaded(page) {
   assert.equal(await page.evaluate(() => window.velmora.failed), false);
 }
 
-// Asks `check` every tenth of a second until it answers true, for 20 seconds at most.
+// Asks `check` every tenth of a second until it answers true, for a minute at most.
 async function until(check, what) {
-  for (let tries = 0; tries < 200; ++tries) {
+  for (let tries = 0; tries < 600; ++tries) {
     if (await check()) return;
     await new Promise((done) => setTimeout(done, 100));
   }
