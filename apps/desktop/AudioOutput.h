@@ -27,7 +27,8 @@ public:
     bool IsOpen() const { return device_ != 0; }
     // Starts every sound the engine asked for since the last call.
     void PlayPending();
-    void ToggleMute();
+    // The player's setting (0 when muted) times the command line's volume; cheap when unchanged.
+    void SetPlayerVolume(float volume);
 
 private:
     static void Fill(void* self, Uint8* stream, int length);
@@ -37,7 +38,7 @@ private:
     SDL_AudioDeviceID device_ = 0;
     int sampleRate_ = 0;
     float volume_;
-    bool muted_ = false;
+    float playerVolume_ = 1;
     AudioMixer mixer_;  // shared with the device's thread: touched only under its lock
     // The clip is kept so that its address cannot be reused by another one.
     std::map<const engine::AudioClip*, std::pair<std::shared_ptr<const engine::AudioClip>, AudioMixer::Samples>>

@@ -44,6 +44,8 @@ private:
     void LoadGame(const DesktopOptions& options);
     void OpenWindow(const DesktopOptions& options);
     bool HandleEvents();
+    void ApplyPlayerSettings();
+    void ToggleMute();
     void Paint();
     Letterbox PointerBox() const;
     void GiveScreenSize();

@@ -2,11 +2,15 @@
 
 #include "engine/reflect/TypeRegistry.h"
 
+#include <algorithm>
+
 namespace game {
 
 engine::DateTime PlayerSaveData::GetLastRewardRefreshDateTime() const {
     return engine::DateTime::FromTicks(lastRewardsRefreshTick);
 }
+
+void PlayerSaveData::RecordScore(int score) { maxScore = std::max(maxScore, score); }
 
 void PlayerSaveData::Reflect(engine::TypeBuilder<PlayerSaveData>& type) {
     type.Name("PlayerSaveData")

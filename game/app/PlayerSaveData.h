@@ -21,6 +21,8 @@ struct PlayerSaveData {
     int finishedCount = 0;
 
     engine::DateTime GetLastRewardRefreshDateTime() const;
+    // Keeps the score as the best one when it beats it, whether the run was won or lost.
+    void RecordScore(int score);
 
     static void Reflect(engine::TypeBuilder<PlayerSaveData>& type);
 };
