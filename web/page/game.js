@@ -56,6 +56,33 @@ export class Game {
     return this.floats(this.module._velmora_clip_samples(), count).slice();
   }
 
+  setVibrationAvailable(available) {
+    this.module._velmora_set_vibration_available(available ? 1 : 0);
+  }
+
+  // Milliseconds to vibrate for after the last step (0: none).
+  vibration() {
+    return this.module._velmora_vibration();
+  }
+
+  // What every sound is multiplied by, from the player's settings (0 when muted).
+  audibleVolume() {
+    return this.module._velmora_audible_volume();
+  }
+
+  soundSettings() {
+    const [volume, muted] = this.floats(this.module._velmora_sound_settings(), 2);
+    return { volume, muted: muted === 1 };
+  }
+
+  setSound(volume, muted) {
+    this.module._velmora_set_sound(volume, muted ? 1 : 0);
+  }
+
+  paused() {
+    return this.module._velmora_paused() === 1;
+  }
+
   runPlaying() {
     return this.module._velmora_run_playing() === 1;
   }

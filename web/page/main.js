@@ -4,7 +4,7 @@
 import { Game } from './game.js';
 import { Input } from './input.js';
 import { BuildFiles, registerWorker } from './offline.js';
-import { ScreenWakeLock, enterFullScreenOnce } from './phone.js';
+import { ScreenWakeLock, enterFullScreenOnce, vibrate } from './phone.js';
 import { FONT_FAMILY, Renderer, textsOf } from './renderer.js';
 import { Sound } from './sound.js';
 import { SoundControls } from './sound-controls.js';
@@ -13,6 +13,8 @@ import { StorageMirror } from './storage.js';
 const CONTENT_FOLDER = '/content';
 const DATA_FOLDER = '/persistent';
 const FONT_FILE = 'DejaVuSans.ttf';
+// Held while the page is out of sight or not in front: the game pauses its run.
+const FOCUS_LOST_CONTROL = '<Window>/focusLost';
 // A portrait screen: wider windows show the game letterboxed at this width over height.
 const WIDEST_ASPECT = 9 / 16;
 // The engine caps one frame's time itself; this only keeps a tab that slept from
@@ -68,10 +70,19 @@ class FrameTimes {
   }
 }
 
-function run(game, storage, keptSettings) {
+// A page hidden or left pauses the run, as a desktop window losing focus does;
+// coming back only lets go, so the player resumes when ready.
+function pauseWhenLeft(game) {
+  const left = (isLeft) => game.setControl(FOCUS_LOST_CONTROL, isLeft);
+  document.addEventListener('visibilitychange', () => left(document.visibilityState === 'hidden'));
+  window.addEventListener('blur', () => left(true));
+  window.addEventListener('focus', () => left(false));
+}
+
+function run(game, storage) {
   const renderer = new Renderer(canvas);
   const sound = new Sound(game);
-  const soundControls = new SoundControls(sound, keptSettings);
+  const soundControls = new SoundControls(game);
   const wakeLock = new ScreenWakeLock();
   const fullScreen = enterFullScreenOnce(document.documentElement);
   new Input(canvas, game, {
@@ -81,6 +92,8 @@ function run(game, storage, keptSettings) {
     },
     onMuteKey: () => soundControls.toggleMute(),
   });
+  pauseWhenLeft(game);
+  game.setVibrationAvailable('vibrate' in navigator);
   const times = new FrameTimes();
   const page = window.velmora;
   let last = null;
@@ -94,7 +107,13 @@ function run(game, storage, keptSettings) {
     renderer.draw(game.drawNumbers(), game.drawText());
     const drawEnd = performance.now();
     times.add(drawStart - stepStart, drawEnd - drawStart);
+    sound.setVolume(game.audibleVolume());
     sound.play(game.soundNumbers());
+    const vibration = game.vibration();
+    if (vibration > 0) {
+      vibrate(vibration);
+      page.vibrations += 1;
+    }
     storage.sync();
     wakeLock.want(game.runPlaying());
     if (page.firstFrameMs === null) {
@@ -113,7 +132,8 @@ function run(game, storage, keptSettings) {
   page.objectPosition = (path) => game.objectPosition(path);
   page.playUntilShown = (frames, paths) => game.playUntilShown(frames, paths, canvas.width, canvas.height);
   page.wakeLockHeld = () => wakeLock.held;
-  page.sound = () => ({ volume: sound.volume, muted: sound.muted });
+  page.sound = () => ({ ...game.soundSettings(), audible: sound.volume });
+  page.paused = () => game.paused();
   // Texts on the screen with their rects and lines in CSS pixels from the top-left
   // corner; each line's width as the page measures it in the font it draws with.
   page.texts = () => {
@@ -169,7 +189,7 @@ async function loadFont() {
 }
 
 async function boot() {
-  window.velmora = { build: build.version, firstFrameMs: null, frames: 0, failed: false };
+  window.velmora = { build: build.version, firstFrameMs: null, frames: 0, vibrations: 0, failed: false };
   fitCanvas();
   window.addEventListener('resize', fitCanvas);
   let module;
@@ -189,15 +209,14 @@ async function boot() {
     return;
   }
   const game = new Game(module);
-  const keptSettings = localStorageOrNone();
-  const storage = new StorageMirror(module.FS, DATA_FOLDER, keptSettings);
+  const storage = new StorageMirror(module.FS, DATA_FOLDER, localStorageOrNone());
   storage.restore();
   if (!game.start(CONTENT_FOLDER, DATA_FOLDER, seedAsked())) {
     window.velmora.failed = true;
     showProblems(`The game's content is broken:\n${game.problems()}`);
     return;
   }
-  run(game, storage, keptSettings);
+  run(game, storage);
 }
 
 boot();

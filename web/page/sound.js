@@ -1,14 +1,13 @@
 // Plays the game's synthesised clips with Web Audio. Browsers let a page make
 // sound only after the player touched it, so nothing plays (and nothing queues)
 // until `unlock` is called from a pointer or key event. Everything plays through
-// one gain: the player's volume, or nothing while muted.
+// one gain: the volume the player's settings give (0 while muted).
 export class Sound {
   constructor(game) {
     this.game = game;
     this.context = null;
     this.output = null;
     this.volume = 1;
-    this.muted = false;
     this.buffers = new Map();
     this.playingBySource = new Map();
   }
@@ -26,14 +25,14 @@ export class Sound {
   }
 
   // `volume` from 0 to 1.
-  setLevel(volume, muted) {
-    this.volume = Math.min(1, Math.max(0, volume));
-    this.muted = muted;
+  setVolume(volume) {
+    if (volume === this.volume) return;
+    this.volume = volume;
     this.applyLevel();
   }
 
   applyLevel() {
-    if (this.output) this.output.gain.value = this.muted ? 0 : this.volume;
+    if (this.output) this.output.gain.value = this.volume;
   }
 
   // `requests` holds three numbers a request: clip id, volume, source id (0: none).

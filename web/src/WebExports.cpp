@@ -60,6 +60,17 @@ EMSCRIPTEN_KEEPALIVE int velmora_draw_number_count() { return static_cast<int>(w
 EMSCRIPTEN_KEEPALIVE const char* velmora_draw_text() { return webGame->Drawing().TextBytes().data(); }
 EMSCRIPTEN_KEEPALIVE int velmora_draw_text_length() { return static_cast<int>(webGame->Drawing().TextBytes().size()); }
 
+EMSCRIPTEN_KEEPALIVE void velmora_set_vibration_available(int available) {
+    webGame->SetVibrationAvailable(available != 0);
+}
+EMSCRIPTEN_KEEPALIVE int velmora_vibration() { return webGame->Vibration(); }
+
+// The player's sound settings: what every sound is multiplied by; the volume and
+// whether muted (1 or 0), valid until the next call; and a change of both.
+EMSCRIPTEN_KEEPALIVE float velmora_audible_volume() { return webGame->AudibleVolume(); }
+EMSCRIPTEN_KEEPALIVE const float* velmora_sound_settings() { return webGame->SoundSettings().data(); }
+EMSCRIPTEN_KEEPALIVE void velmora_set_sound(float volume, int muted) { webGame->SetSound(volume, muted != 0); }
+
 EMSCRIPTEN_KEEPALIVE const float* velmora_sound_numbers() { return webGame->Sounds().Numbers().data(); }
 EMSCRIPTEN_KEEPALIVE int velmora_sound_number_count() { return static_cast<int>(webGame->Sounds().Numbers().size()); }
 
@@ -71,6 +82,8 @@ EMSCRIPTEN_KEEPALIVE const float* velmora_clip_samples() { return webGame->Sound
 
 // 1 while a run plays (the page keeps the screen awake then), else 0.
 EMSCRIPTEN_KEEPALIVE int velmora_run_playing() { return webGame->RunIsPlaying() ? 1 : 0; }
+// 1 while the pause panel is open or counts down, else 0.
+EMSCRIPTEN_KEEPALIVE int velmora_paused() { return webGame->Paused() ? 1 : 0; }
 
 // For the page's tests and tools: the running scene, and where an object is.
 EMSCRIPTEN_KEEPALIVE const char* velmora_scene_name() { return webGame->GetEngine().GetScene().GetName().c_str(); }

@@ -5,6 +5,7 @@
 #include "engine/frame/ApplyScreenSize.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/core/GameWorld.h"
+#include "game/ui/FrontEndControls.h"
 
 #include <emscripten/console.h>
 
@@ -64,6 +65,24 @@ void WebGame::Step(double seconds, engine::Vec2 screenPixels) {
     engine::ApplyScreenSize(engine_.GetScene(), screenPixels);
     Draw();
     sounds_.Take(engine_.Audio());
+    vibration_ = game::FrontEndControls::TakeVibration(engine_);
+}
+
+void WebGame::SetVibrationAvailable(bool available) { engine_.Services().Vibration().SetAvailable(available); }
+
+float WebGame::AudibleVolume() { return game::FrontEndControls::AudibleVolume(engine_); }
+
+const std::array<float, 2>& WebGame::SoundSettings() {
+    const game::PlayerSettingsData settings = game::FrontEndControls::Settings(engine_);
+    soundSettings_ = {settings.volume, settings.muted ? 1.0f : 0.0f};
+    return soundSettings_;
+}
+
+void WebGame::SetSound(float volume, bool muted) {
+    game::PlayerSettingsData settings = game::FrontEndControls::Settings(engine_);
+    settings.volume = volume;
+    settings.muted = muted;
+    game::FrontEndControls::ChangeSettings(engine_, settings);
 }
 
 void WebGame::PressPointer(std::int64_t pointerId, engine::PointerRouter::Device device, engine::Vec2 screenPoint) {
@@ -128,6 +147,8 @@ int WebGame::PlayUntilShown(int frames, const std::vector<std::string>& paths, e
     Draw();
     return shown;
 }
+
+bool WebGame::Paused() { return game::FrontEndControls::IsPaused(engine_); }
 
 const std::array<float, 3>& WebGame::LocateObject(const std::string& path) {
     const engine::GameObject* object = engine_.GetScene().FindByPath(path);

@@ -37,8 +37,18 @@ public:
     const std::string& Problems() const { return problems_; }
 
     // One frame of `seconds` on a screen of that many pixels; afterwards the
-    // frame's drawing and sounds are ready to read.
+    // frame's drawing, sounds and vibration are ready to read.
     void Step(double seconds, engine::Vec2 screenPixels);
+
+    // Whether the device can vibrate, which the game's hit feedback and settings ask.
+    void SetVibrationAvailable(bool available);
+    // Milliseconds the device is to vibrate for after the last frame (0: none).
+    int Vibration() const { return vibration_; }
+    // The player's settings (the game keeps them in its settings file): what every
+    // sound is multiplied by (0 when muted), and the volume and mute themselves.
+    float AudibleVolume();
+    const std::array<float, 2>& SoundSettings();
+    void SetSound(float volume, bool muted);
 
     engine::PointerRouter& Pointers() { return pointers_; }
     // A pointer press also hides the keyboard's focus, as on the desktop.
@@ -52,6 +62,8 @@ public:
     engine::Engine& GetEngine() { return engine_; }
     // A run is on the screen and moving: no choice, pause or game over holds it.
     bool RunIsPlaying();
+    // The pause panel is open or counting down.
+    bool Paused();
     // Found (1 or 0), then the world position x, y of the object at a scene path.
     const std::array<float, 3>& LocateObject(const std::string& path);
     // For the page's tests: lets the autopilot play frames of 1/60 s until one of
@@ -73,6 +85,8 @@ private:
     WebAudioEvents sounds_;
     std::string problems_;
     std::array<float, 3> located_{};
+    std::array<float, 2> soundSettings_{};
+    int vibration_ = 0;
     std::unique_ptr<game::Autopilot> autopilot_;
 };
 

@@ -95,6 +95,19 @@ describe('the game in a phone browser', () => {
     }
   });
 
+  test('the run pauses when the page is left and goes on once the player resumes', async () => {
+    assert.equal(await page.evaluate(() => window.velmora.paused()), false);
+    await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    await page.waitForFunction(() => window.velmora.paused(), null, { timeout: 5000 });
+    await page.waitForFunction(() => !window.velmora.wakeLockHeld(), null, { timeout: 5000 });
+    await page.evaluate(() => window.dispatchEvent(new Event('focus')));
+    assert.equal(await page.evaluate(() => window.velmora.paused()), true, 'coming back leaves the run paused');
+    const resume = await findText(page, 'RESUME');
+    assert.ok(resume, 'the pause panel shows RESUME');
+    await page.touchscreen.tap((resume.left + resume.right) / 2, (resume.top + resume.bottom) / 2);
+    await page.waitForFunction(() => !window.velmora.paused(), null, { timeout: 10000 });
+  });
+
   test('the screen stays awake during a run and may sleep while a choice holds it', async () => {
     await page.waitForFunction(() => window.velmora.wakeLockHeld(), null, { timeout: 5000 });
     const shown = await page.evaluate((panels) => window.velmora.playUntilShown(60 * 60, panels), CHOICE_PANELS);
@@ -124,20 +137,33 @@ describe('the game in a phone browser', () => {
       context.diagnostic(`${panel}: ${lines} lines within their rects`);
     }
     assert.deepEqual(remaining, [], 'the autopilot met every choice panel');
+    context.diagnostic(`${await page.evaluate(() => window.velmora.vibrations)} vibrations asked for hits so far`);
   });
 
+  // The player's settings, which the game keeps in its settings file, hold the volume and mute.
   test('M, the page\'s sound button and its slider mute and set the volume', async () => {
+    const sound = () => page.evaluate(() => window.velmora.sound());
+    const nextFrame = async () => page.waitForFunction((seen) => window.velmora.frames > seen + 1,
+      await page.evaluate(() => window.velmora.frames));
     await page.keyboard.press('KeyM');
-    assert.equal((await page.evaluate(() => window.velmora.sound())).muted, true);
+    await nextFrame();
+    assert.equal((await sound()).muted, true);
+    assert.equal((await sound()).audible, 0);
     await page.keyboard.press('KeyM');
-    assert.equal((await page.evaluate(() => window.velmora.sound())).muted, false);
+    assert.equal((await sound()).muted, false);
     await page.tap('#sound-toggle');
     await page.fill('#volume', '40');
     await page.tap('#mute');
-    assert.deepEqual(await page.evaluate(() => window.velmora.sound()), { volume: 0.4, muted: true });
+    await nextFrame();
+    const set = await sound();
+    assert.ok(Math.abs(set.volume - 0.4) < 1e-6 && set.muted && set.audible === 0, JSON.stringify(set));
     await page.tap('#mute');
+    await nextFrame();
+    assert.ok(Math.abs((await sound()).audible - 0.4) < 1e-6);
     await page.tap('#sound-toggle');
     assert.equal(await page.isHidden('#sound-panel'), true);
+    const kept = await page.evaluate(() => window.velmora.fileSystem.readFile(`${window.velmora.dataFolder}/settings.json`, { encoding: 'utf8' }));
+    assert.match(kept, /"volume":\s*0\.4/);
   });
 
   test('a notch and rounded corners cover neither the game nor the page\'s buttons', async () => {
