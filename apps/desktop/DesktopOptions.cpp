@@ -58,6 +58,7 @@ bool ReadFlag(std::string_view argument, DesktopOptions& options) {
     if (argument == "--fullscreen") options.fullscreen = true;
     else if (argument == "--mute") options.mute = true;
     else if (argument == "--autopilot") options.autopilot = true;
+    else if (argument == "--watch") options.watch = true;
     else if (argument == "--help" || argument == "-h") options.help = true;
     else return false;
     return true;
@@ -93,12 +94,14 @@ ParsedArguments ParseDesktopArguments(std::span<const std::string_view> argument
 
 const char* DesktopUsageText() {
     return "usage: velmora [CONTENT_DIR] [--seed S] [--windowed WxH] [--fullscreen] [--mute] [--volume P]\n"
-           "               [--autopilot] [--frames N --screenshot FILE.png]\n"
+           "               [--autopilot] [--watch] [--frames N --screenshot FILE.png]\n"
            "  Plays the game in a window (540x960 unless --windowed says otherwise; F11 toggles\n"
            "  full screen). CONTENT_DIR defaults to the content the game ships with.\n"
            "  --seed S       replaces the content's random seed\n"
            "  --mute         no sound; --volume P sets the volume in percent (default 80)\n"
            "  --autopilot    the computer plays, from the menu on, and you watch; Escape quits\n"
+           "  --watch        reloads the content when one of its files changes and reopens the\n"
+           "                 current scene; content errors are shown and the game plays on\n"
            "  --frames N --screenshot FILE.png\n"
            "                 runs N frames of 1/60 s, saves what the window shows and quits\n"
            "  Controls: drag with the left mouse button or a finger to steer; Space, the right\n"

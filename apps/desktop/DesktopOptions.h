@@ -20,6 +20,8 @@ struct DesktopOptions {
     int volumePercent = 80;
     // The computer plays through the same controls and buttons; the person watches.
     bool autopilot = false;
+    // A change to a file of the content reloads it and reopens the current scene.
+    bool watch = false;
     // Set together: run this many frames of a fixed length, save the picture and quit.
     std::optional<int> frames;
     std::filesystem::path screenshot;

@@ -24,7 +24,8 @@ TEST(DesktopOptionsTest, WithoutArgumentsTheShippedContentPlaysInAPortraitWindow
 
 TEST(DesktopOptionsTest, ReadsEveryOptionInAnyOrder) {
     const ParsedArguments parsed = Parse({"--mute", "--seed", "42", "mine", "--windowed", "720x1280", "--fullscreen",
-                                          "--volume", "35", "--screenshot", "out.png", "--frames", "90", "--autopilot"});
+                                          "--volume", "35", "--screenshot", "out.png", "--frames", "90", "--autopilot",
+                                          "--watch"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const DesktopOptions& options = *parsed.options;
     EXPECT_EQ(options.contentDirectory, "mine");
@@ -38,6 +39,8 @@ TEST(DesktopOptionsTest, ReadsEveryOptionInAnyOrder) {
     EXPECT_EQ(options.screenshot, "out.png");
     EXPECT_TRUE(options.autopilot);
     EXPECT_FALSE(Parse({}).options->autopilot);
+    EXPECT_TRUE(options.watch);
+    EXPECT_FALSE(Parse({}).options->watch);
     EXPECT_TRUE(Parse({"--help"}).options->help);
 }
 

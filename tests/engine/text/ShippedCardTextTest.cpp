@@ -26,9 +26,31 @@ const json kNone = json::array();
 const json& ListOf(const json& object, const char* field) { return object.contains(field) ? object[field] : kNone; }
 
 const json* ComponentOf(const json& object, const std::string& type) {
-    for (const json& component : ListOf(object, "components"))
+    if (!object.contains("components") || !object["components"].is_array()) return nullptr;
+    for (const json& component : object["components"])
         if (component.at("type") == type) return &component;
     return nullptr;
+}
+
+// A template's file, found by its name anywhere under templates/.
+json TemplateNamed(const std::string& name) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kContent / "templates"))
+        if (entry.path().stem() == name) return ReadJson(entry.path());
+    ADD_FAILURE() << "no template " << name;
+    return json::object();
+}
+
+// An object's rect, for an instance of a template the template's with the instance's
+// overrides of its fields.
+json RectOf(const json& object) {
+    if (!object.contains("instance")) {
+        const json* rect = ComponentOf(object, "UiRect");
+        return rect ? *rect : json::object();
+    }
+    json rect = RectOf(TemplateNamed(object.at("instance")));
+    if (object.contains("components") && object["components"].contains("UiRect"))
+        rect.update(object["components"]["UiRect"]);
+    return rect;
 }
 
 Vec2 VecOr(const json& component, const char* field, Vec2 fallback) {
@@ -70,7 +92,7 @@ std::vector<Slot> CardSlots() {
     };
     const auto collect = [&](const auto& self, const json& object, const std::string& path) -> void {
         if (std::find(slotPaths.begin(), slotPaths.end(), path) != slotPaths.end()) {
-            const json& rect = *ComponentOf(object, "UiRect");
+            const json rect = RectOf(object);
             EXPECT_EQ(VecOr(rect, "anchorMin", {0, 0}), VecOr(rect, "anchorMax", {1, 1})) << path;
             slots.push_back({path, VecOr(rect, "offsetMax", {0, 0}) - VecOr(rect, "offsetMin", {0, 0})});
         }

@@ -1,6 +1,7 @@
 #include "engine/ui/Slider.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GameWorldNumerics.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerBulletSpawner.h"
 #include "game/upgrades/UpgradeObject.h"
 #include "tests/game/ui/HudFixture.h"
@@ -88,7 +89,7 @@ TEST_F(GameGuiTest, TheShipsNumbersAreRewrittenEveryFrame) {
 // Without a positive threshold no level can be gained; the bar stays empty instead
 // of showing a division by zero.
 TEST_F(GameGuiTest, ALevelWithoutAThresholdShowsAnEmptyBar) {
-    GameApp::instance->settings->experienceToLevelUp.clear();
+    RunSettings()->experienceToLevelUp.clear();
     Stats().AddExperience(3);
     game.RunFrames(1);
     EXPECT_EQ(game.Find<engine::Slider>("Gui/Experience")->Value(), 0.0f);
