@@ -4,8 +4,8 @@
 // over at once: a page already running has every file it needs loaded. Requests
 // are answered from this build's cache (the page's own address with the page),
 // then from an older build's, for a page of that build still starting, then
-// from the network. Older builds' caches go once the page of this build starts
-// and no other page is open.
+// from the network. Older builds' caches go once a page of this build starts, no
+// other page is open and no newer build is on its way.
 const CACHE = `velmora-${BUILD.version}`;
 const CACHE_PREFIX = 'velmora-';
 
@@ -17,7 +17,10 @@ self.addEventListener('activate', (event) => {
   event.waitUntil(self.clients.claim());
 });
 
+// Only the newest build's worker drops caches: while a newer one installs, this one's
+// pages still start, and the newer cache being filled is not an older build's.
 async function dropOlderBuilds() {
+  if (self.registration.installing || self.registration.waiting) return;
   const pages = await self.clients.matchAll({ type: 'window' });
   if (pages.length > 1) return;
   for (const name of await caches.keys()) {

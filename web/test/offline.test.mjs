@@ -101,13 +101,16 @@ describe('the game installed and offline', () => {
     appendFileSync(join(changed, 'velmora.css'), '\n/* the next build */\n');
     packageBuild(changed, site);
 
-    // The worker looks for a new build on each load and takes over once it has
-    // kept all of it; the load after that is the new build's.
-    await until(async () => {
-      await page.reload();
-      await loaded(page);
-      return (await page.evaluate(() => window.velmora.build)) !== oldBuild;
-    }, 'a load starts the new build');
+    // The worker looks for a new build (on each load, here at once) and takes over
+    // once it has kept all of it; the load after that is the new build's.
+    await page.evaluate(async () => {
+      const tookOver = new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done, { once: true }));
+      await (await navigator.serviceWorker.getRegistration()).update();
+      await tookOver;
+    });
+    await page.reload();
+    await loaded(page);
+    assert.notEqual(await page.evaluate(() => window.velmora.build), oldBuild, 'the load after the new worker took over');
     const cached = () => page.evaluate(async () => {
       const names = (await caches.keys()).filter((name) => name.startsWith('velmora-'));
       const files = [];
@@ -116,7 +119,12 @@ describe('the game installed and offline', () => {
       }
       return { names, files, version: window.velmora.build, wanted: Object.values(JSON.parse(document.getElementById('build').textContent).files) };
     });
-    await until(async () => (await cached()).names.length === 1, 'the old build\'s cache is gone');
+    await until(async () => {
+      if ((await cached()).names.length === 1) return true;
+      await page.reload();
+      await loaded(page);
+      return false;
+    }, 'the old build\'s cache is gone');
     const kept = await cached();
     assert.deepEqual(kept.names, [`velmora-${kept.version}`]);
     for (const file of kept.wanted) assert.ok(kept.files.includes(file), `the new build's ${file} is cached`);
