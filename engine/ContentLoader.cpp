@@ -112,6 +112,9 @@ public:
     bool IsInUnreadableFile(std::string_view name) const override {
         return std::find(unreadableNames_.begin(), unreadableNames_.end(), name) != unreadableNames_.end();
     }
+    bool HasScene(std::string_view name) const override {
+        return engine_.Resources().FindScene(name) || IsInUnreadableFile(name);
+    }
 
 private:
     // The object at a path, stand-ins included.
@@ -146,7 +149,7 @@ private:
     // The document of a file, or none once its problem is reported.
     const json* Parsed(const ContentFiles::File& file) {
         if (file.document) return &*file.document;
-        Error(file.name, "", file.problem);
+        Error(file.name, file.problemPointer, file.problem);
         return nullptr;
     }
 
@@ -196,8 +199,8 @@ private:
         for (const auto& [key, value] : root.items()) {
             const std::string pointer = "/" + key;
             if (key == "fixedTimestep") {
-                if (!value.is_number() || value.get<double>() <= 0)
-                    Error(file, pointer, "expected a positive number of seconds");
+                if (!value.is_number() || !ProjectSettings::IsSoundFixedTimestep(value.get<double>()))
+                    Error(file, pointer, ProjectSettings::kFixedTimestepExpected);
                 else
                     settings.fixedTimestep = value.get<double>();
             } else if (key == "layers") {
@@ -609,6 +612,9 @@ private:
         pending.asset->OnValidate(validation);
         for (const AssetWarning& warning : validation.Warnings()) {
             engine_.GetLog().Warning(ContentError{pending.document->file, warning.pointer, warning.message}.ToString());
+        }
+        for (const AssetWarning& rejection : validation.Rejections()) {
+            Error(pending.document->file, rejection.pointer, rejection.message);
         }
     }
 

@@ -93,6 +93,7 @@ void DesktopApp::ReloadContent() {
     engine_.reset();
     engine_ = std::move(fresh);
     StartGame(scene);  // cannot fail: the first scene is there
+    // The mute key's choice is the settings file's, which the fresh engine reads again.
     UseEngine(options_.mute || options_.frames.has_value());
     contentErrors_.Clear();
     std::cerr << "velmora: reloaded the content in " << options_.contentDirectory.string() << '\n';

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 namespace desktop {
 
@@ -72,10 +73,12 @@ ParsedArguments ParseDesktopArguments(std::span<const std::string_view> argument
                                       const std::filesystem::path& shippedContent) {
     DesktopOptions options;
     bool sawContent = false;
+    std::set<std::string_view> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (ReadFlag(argument, options)) continue;
         if (const auto reader = OptionsWithValue().find(argument); reader != OptionsWithValue().end()) {
+            if (!given.insert(argument).second) return Failure(std::string(argument) + " is given twice");
             if (i + 1 >= arguments.size()) return Failure(std::string(argument) + " needs a value");
             const std::string_view value = arguments[++i];
             if (!reader->second(value, options))

@@ -3,11 +3,16 @@
 #include "engine/reflect/TypeRegistry.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace game {
 
 engine::DateTime PlayerSaveData::GetLastRewardRefreshDateTime() const {
     return engine::DateTime::FromTicks(lastRewardsRefreshTick);
+}
+
+void PlayerSaveData::CountFinishedRun() {
+    if (finishedCount < std::numeric_limits<int>::max()) ++finishedCount;
 }
 
 void PlayerSaveData::RecordScore(int score) { maxScore = std::max(maxScore, score); }

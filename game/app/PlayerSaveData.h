@@ -21,6 +21,8 @@ struct PlayerSaveData {
     int finishedCount = 0;
 
     engine::DateTime GetLastRewardRefreshDateTime() const;
+    // A count read from a file may already stand at the largest int; it stays there.
+    void CountFinishedRun();
     // Keeps the score as the best one when it beats it, whether the run was won or lost.
     void RecordScore(int score);
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/app/GameInstance.h"
 #include "game/core/GameApp.h"
+#include "game/core/RunLookup.h"
 #include "game/ui/GameGui.h"
 #include "game/ui/PausePanel.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 // Of this engine's run; none in the menu, or when the thread's run is another engine's.
 const PausePanel* RunPausePanel(engine::Engine& engine) {
-    const GameApp* run = GameApp::instance.Get();
+    const GameApp* run = RunRoot();
     if (!run || &run->GetEngine() != &engine || !run->gui) return nullptr;
     return run->gui->pausePanel.Get();
 }

@@ -99,7 +99,7 @@ void GameGui::RecordWonRun() {
     GameInstance* gameInstance = GameInstance::Instance(GetEngine());
     if (!gameInstance) return;
     PlayerSaveData& record = gameInstance->PlayerRecord();
-    ++record.finishedCount;
+    record.CountFinishedRun();
     if (const PlayerAirplane* ship = RunShip()) record.RecordScore(ship->PlayerStats().Score());
     gameInstance->SavePlayerRecord();
 }

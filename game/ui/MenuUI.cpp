@@ -31,6 +31,7 @@ void MenuUI::Reflect(engine::TypeBuilder<MenuUI>& type) {
     type.Name("MenuUI")
         .Base<engine::Behaviour>()
         .Field("gameSceneName", &MenuUI::gameSceneName)
+        .NamesScene()
         .Field("bestScore", &MenuUI::bestScore)
         .Operation("StartGame", &MenuUI::StartGame)
         .Operation("HowToPlay", &MenuUI::HowToPlay);

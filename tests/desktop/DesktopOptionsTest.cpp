@@ -60,6 +60,9 @@ TEST(DesktopOptionsTest, RefusesWhatItDoesNotUnderstandAndSaysWhy) {
         {{"--screenshot", "a.png"}, "--frames and --screenshot go together"},
         {{"--speed", "2"}, "unexpected argument '--speed'"},
         {{"one", "two"}, "unexpected argument 'two'"},
+        {{"--seed", "1", "--seed", "2"}, "--seed is given twice"},
+        {{"--frames", "5", "--screenshot", "a.png", "--frames", "9"}, "--frames is given twice"},
+        {{"--volume", "10", "--mute", "--volume", "10"}, "--volume is given twice"},
     };
     for (const auto& [arguments, error] : cases) {
         const ParsedArguments parsed = Parse(arguments);

@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/frame/BuildRenderList.h"
 #include "engine/ui/UiRect.h"
+#include "game/core/GameApp.h"
 #include "game/core/RunLookup.h"
 #include "game/ui/FrontEndControls.h"
 #include "game/enemies/SimpleEnemy.h"
@@ -204,6 +205,8 @@ bool DesktopWindowTest::watchAutopilot = false;
 TEST_F(DesktopWindowTest, ADragMovesTheShipAndSpaceSwitchesItsColourAndEverythingIsDrawn) {
     StartARunFromTheMenu();
     RunFrames(60);
+    // A new player's first tip holds the run for a moment; the controls act once it flies.
+    for (int frame = 0; frame < 600 && game::IsRunPaused(); ++frame) RunFrames(1);
     ASSERT_EQ(Ship().HitType(), game::EHitType::White);
     const float startX = Ship().GetTransform().Position().x;
 
@@ -241,8 +244,16 @@ TEST_F(DesktopWindowTest, ADragMovesTheShipAndSpaceSwitchesItsColourAndEverythin
 // The window out of focus pauses the run until the player resumes; Escape resumes after a
 // count; a hit flashes the screen's edges; closing the window still quits.
 TEST_F(DesktopWindowTest, FocusLossPausesEscapeResumesAHitFlashesAndClosingQuits) {
+    // As a new player: the first tip shows when the run starts.
+    game::PlayerSettingsData settings = game::FrontEndControls::Settings(app.GetEngine());
+    settings.showTips = true;
+    settings.tipsSeen.clear();
+    game::FrontEndControls::ChangeSettings(app.GetEngine(), settings);
     StartARunFromTheMenu();
     RunFrames(30);
+    EXPECT_TRUE(app.GetEngine().GetScene().FindByPath("Tips/TopTip")->IsActiveInHierarchy());
+    std::filesystem::create_directories("screenshots");
+    app.SaveScreenshot("screenshots/desktop_tip.png");
     SDL_Event focus{};
     focus.type = SDL_WINDOWEVENT;
     focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
@@ -252,7 +263,6 @@ TEST_F(DesktopWindowTest, FocusLossPausesEscapeResumesAHitFlashesAndClosingQuits
     RunFrames(120);
     EXPECT_TRUE(game::FrontEndControls::IsPaused(app.GetEngine()));
     EXPECT_EQ(app.GetEngine().GetTime().TimeSinceStart(), gameTime);
-    std::filesystem::create_directories("screenshots");
     app.SaveScreenshot("screenshots/desktop_pause.png");
 
     focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
@@ -261,7 +271,7 @@ TEST_F(DesktopWindowTest, FocusLossPausesEscapeResumesAHitFlashesAndClosingQuits
     EXPECT_TRUE(game::FrontEndControls::IsPaused(app.GetEngine())) << "the pause never ends by itself";
     PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
     PushKey(SDL_KEYUP, SDLK_ESCAPE);
-    RunFrames(200);
+    RunFrames(300);  // the count, then what is left of the first tip's hold
     EXPECT_FALSE(game::FrontEndControls::IsPaused(app.GetEngine())) << "Escape resumes after the count";
     EXPECT_GT(app.GetEngine().GetTime().TimeSinceStart(), gameTime);
 

@@ -1,4 +1,5 @@
 #include "engine/camera/Camera.h"
+#include "game/core/RunLookup.h"
 #include "game/app/GameInstance.h"
 #include "game/core/CameraController.h"
 #include "game/core/GameApp.h"
@@ -27,12 +28,12 @@ TEST_P(ShipClampTest, AShipDraggedTowardAnEdgeStopsWhollyInViewAndBelowTheDispla
     GameInstance::Instance(game.engine)->SetShipIndexToUse(GetParam());
     game.OpenScene("GameScene");
     game.RunFrames(2);
-    PlayerAirplane& ship = *GameApp::instance->PlayerShip();
-    const engine::Camera& camera = *GameApp::instance->cameraController->GetComponent<engine::Camera>();
+    PlayerAirplane& ship = *RunShip();
+    const engine::Camera& camera = *RunCamera();
     const float halfHeight = camera.OrthographicSize();
     const float halfWidth = halfHeight * camera.Aspect();
     const engine::Vec3 centre = camera.GetTransform().Position();
-    const float displayBottom = centre.y + halfHeight - 2 * halfHeight * GameApp::instance->settings->displayCoverTop;
+    const float displayBottom = centre.y + halfHeight - 2 * halfHeight * RunSettings()->displayCoverTop;
     ASSERT_LT(displayBottom, centre.y + halfHeight);
 
     for (const Push& push : {Push{"left", {-50, 0}}, Push{"right", {50, 0}}, Push{"top", {0, 50}},

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 namespace game::test {
 namespace {
@@ -124,6 +125,13 @@ TEST_F(GameGuiTest, TheLastBossStopsTheWorldRecordsTheWinAndShowsTheWinPanelTwoS
     game.RunFrames(10);
     EXPECT_TRUE(IsActive("Gui/GameWinPanel"));
     EXPECT_FALSE(IsActive("Gui/GameOverPanel"));
+}
+
+TEST_F(GameGuiTest, AWinCountAtTheLargestNumberStaysThere) {
+    Instance().PlayerRecord().finishedCount = std::numeric_limits<int>::max();
+    for (int boss = 0; boss < 3; ++boss) Stats().OnBossDestroyed();
+    EXPECT_EQ(Instance().PlayerRecord().finishedCount, std::numeric_limits<int>::max());
+    EXPECT_EQ(SavedFile().value("finishedCount", -1), std::numeric_limits<int>::max());
 }
 
 // A won run records its score as the best as a lost one does; the save keeps its five members.

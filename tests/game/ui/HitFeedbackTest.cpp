@@ -33,7 +33,7 @@ protected:
 TEST_P(HitFeedbackTest, AHitFlashesVibratesAndShakesThePictureUnlessMotionIsReduced) {
     const bool reducedMotion = GetParam();
     const engine::Vec3 view = RunCamera()->View().position;
-    GameApp::instance->PlayerShip()->TakeDamage(1);
+    RunShip()->TakeDamage(1);
     game.RunFrames(3, kDisplayFrame);
 
     EXPECT_TRUE(Shown("Feedback/Edges"));
@@ -64,7 +64,7 @@ TEST(RunCuesTest, ALevelGlowsAndABossIsAnnouncedForAMoment) {
     EXPECT_FALSE(shown("Gui/LevelUpGlow"));
 
     EXPECT_FALSE(shown("Feedback/BossBanner"));
-    GameApp::instance->PlayerShip()->StartInvincible(1000);
+    RunShip()->StartInvincible(1000);
     for (int frame = 0; frame < 60 * 120 && !shown("Feedback/BossBanner"); ++frame) game.RunFrames(1, kDisplayFrame);
     EXPECT_TRUE(shown("Feedback/BossBanner")) << "the first boss is announced";
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiRect.h"
+#include "game/core/RunLookup.h"
 #include "game/ui/FrontEndControls.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameWorld.h"
@@ -30,6 +31,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.OpenShippedGame());
         game.RunFrames(30);
+        game.RunUntilTheRunFlies();
     }
 
     engine::GameObject& Object(const std::string& path) {
@@ -52,8 +54,8 @@ protected:
         game.engine.Input().ReleaseControl(control);
     }
     void RunSeconds(double seconds) { game.RunFrames(static_cast<int>(seconds / kDisplayFrame), kDisplayFrame); }
-    PlayerAirplane& Ship() { return *GameApp::instance->PlayerShip(); }
-    GameWorld& World() { return *GameApp::instance->world; }
+    PlayerAirplane& Ship() { return *RunShip(); }
+    GameWorld& World() { return *RunWorld(); }
     std::string CountdownShown() { return Object(kCountdown).GetComponent<engine::Text>()->GetText(); }
 
     GameTestEngine game;
