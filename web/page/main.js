@@ -132,6 +132,7 @@ function run(game, storage) {
   page.objectPosition = (path) => game.objectPosition(path);
   page.playUntilShown = (frames, paths) => game.playUntilShown(frames, paths, canvas.width, canvas.height);
   page.wakeLockHeld = () => wakeLock.held;
+  page.runPlaying = () => game.runPlaying();
   page.sound = () => ({ ...game.soundSettings(), audible: sound.volume });
   page.paused = () => game.paused();
   // Texts on the screen with their rects and lines in CSS pixels from the top-left

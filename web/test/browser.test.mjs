@@ -75,8 +75,12 @@ describe('the game in a phone browser', () => {
     await page.waitForFunction(() => window.velmora.sceneName() === 'GameScene', null, { timeout: 5000 });
   });
 
+  // A first run's tips hold the world a moment while they are read.
+  const whilePlaying = () => page.waitForFunction(() => window.velmora.runPlaying(), null, { timeout: 10000 });
+
   test('a touch drag moves the ship by the finger movement', async () => {
     await page.waitForFunction((ship) => window.velmora.objectPosition(ship), SHIP, { timeout: 5000 });
+    await whilePlaying();
     const before = await page.evaluate((ship) => window.velmora.objectPosition(ship), SHIP);
     assert.ok(before, `the scene has the object '${SHIP}'`);
     await touchDrag(page, { x: 195, y: 600 }, { x: 275, y: 600 });
@@ -86,6 +90,7 @@ describe('the game in a phone browser', () => {
 
   test('the arrow keys and W, A, S, D steer the ship as on the desktop', async () => {
     for (const [key, sign] of [['ArrowLeft', -1], ['KeyD', 1]]) {
+      await whilePlaying();
       const before = await page.evaluate((ship) => window.velmora.objectPosition(ship), SHIP);
       await page.keyboard.down(key);
       await page.waitForTimeout(250);
