@@ -1,5 +1,9 @@
 #include "bench/CombatScene.h"
 
+#include "bench/BulletSprite.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/GameTypes.h"
@@ -16,6 +20,22 @@ namespace {
 constexpr double kFrame = 0.02;
 constexpr int kEnemyLayer = 1;
 constexpr int kPlayerBulletLayer = 2;
+// Tall enough for the bullets' whole flight and the enemies above.
+constexpr float kViewHalfHeight = 7;
+
+// An enemy's round body with a rim, in its colour.
+std::shared_ptr<engine::Sprite> EnemySprite(engine::Color colour) {
+    engine::SpritePrimitive body;
+    body.radius = 0.25f;
+    body.color = colour;
+    engine::SpritePrimitive rim = body;
+    rim.shape = engine::SpriteShape::Ring;
+    rim.thickness = 0.05f;
+    rim.color = engine::Color::White() == colour ? engine::Color::Black() : engine::Color::White();
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->SetPrimitives({body, rim});
+    return sprite;
+}
 
 }  // namespace
 
@@ -26,6 +46,10 @@ CombatScene::CombatScene(int homingEvery) {
     settings.layers = {"Default", "Enemy", "PlayerBullet"};
     settings.layerCollisions = {{"PlayerBullet", "Enemy"}};
     engine_.ApplySettings(std::move(settings));
+    engine::GameObject& eye = engine_.CreateObject("Camera");
+    eye.GetTransform().SetPosition({0, 0, -10});
+    camera_ = &eye.AddComponent<engine::Camera>();
+    camera_->SetOrthographicSize(kViewHalfHeight);
     for (int i = 0; i < kEnemyCount; ++i) enemies_.push_back(NewEnemy(i));
     for (int i = 0; i < kBulletCount; ++i) bullets_.push_back(NewBullet(homingEvery > 0 && i % homingEvery == 0));
     Reset();
@@ -59,6 +83,9 @@ UnitBase* CombatScene::NewEnemy(int index) {
     auto& taker = object.AddComponent<DamageTakerBase>();
     taker.unitCamp = EUnitCamp::Monster;
     taker.hitType = index % 3 == 0 ? EHitType::White : EHitType::Black;
+    static const auto white = EnemySprite(engine::Color::White());
+    static const auto black = EnemySprite(engine::Color::Black());
+    object.AddComponent<engine::SpriteRenderer>().SetSprite(taker.hitType == EHitType::White ? white : black);
     taker.SetHealth(1000000);
     return &unit;
 }
@@ -72,6 +99,8 @@ UnitBase* CombatScene::NewBullet(bool homing) {
     collider.SetTrigger(true);
     object.AddComponent<engine::Rigidbody>();
     auto& unit = object.AddComponent<UnitBase>();
+    static const auto sprite = engine::BulletSprite();
+    object.AddComponent<engine::SpriteRenderer>().SetSprite(sprite);
     object.AddComponent<UnitVelocityTurning>();
     auto& bullet = object.AddComponent<BulletBase>();
     auto& following = object.AddComponent<BulletAutoEnemyFollowing>();

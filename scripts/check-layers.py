@@ -39,7 +39,7 @@ ORDERS = {
             ["reflect"],
             ["core"],
             ["content"],
-            ["input", "physics", "audio", "services", "script"],
+            ["input", "physics", "audio", "services", "script", "text"],
             ["render"],
             ["camera"],
             ["ui"],

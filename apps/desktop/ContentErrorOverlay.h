@@ -27,7 +27,6 @@ public:
 
 private:
     std::string text_;
-    std::vector<std::string> lines_;
 };
 
 }  // namespace desktop

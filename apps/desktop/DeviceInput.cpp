@@ -27,19 +27,6 @@ std::optional<const char*> OtherMouseControl(Uint8 button) {
     return std::nullopt;
 }
 
-// Screen directions with y up, as the interface's pixels are.
-std::optional<Vec2> KeyDirection(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_LEFT: case SDLK_a: return Vec2{-1, 0};
-        case SDLK_RIGHT: case SDLK_d: return Vec2{1, 0};
-        case SDLK_UP: case SDLK_w: return Vec2{0, 1};
-        case SDLK_DOWN: case SDLK_s: return Vec2{0, -1};
-        default: return std::nullopt;
-    }
-}
-
-bool IsArrow(SDL_Keycode key) { return key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN; }
-
 std::optional<Vec2> DpadDirection(Uint8 button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Vec2{-1, 0};
@@ -115,13 +102,10 @@ void DeviceInput::HandleKey(const SDL_KeyboardEvent& key, bool down) {
     if (const auto control = KeyboardControl(code)) {
         if (down) engine_.Input().PressControl(*control);
         else engine_.Input().ReleaseControl(*control);
-    }
-    if (KeyDirection(code)) {
-        if (down) steeringKeys_.insert(code);
-        else steeringKeys_.erase(code);
+        steeringKeys_.Set(*control, down);
+        if (const auto arrow = apps::KeyboardSteering::ArrowDirection(*control); arrow && down) Navigate(*arrow);
     }
     if (!down) return;
-    if (IsArrow(code)) Navigate(*KeyDirection(code));
     if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && !key.repeat) Submit();
 }
 
@@ -204,9 +188,7 @@ void DeviceInput::Submit() { focus_.Submit(engine_.GetScene()); }
 
 // Keys give whole directions; the stick its push beyond the dead zone, up to full speed.
 Vec2 DeviceInput::SteeringDirection() const {
-    Vec2 keys;
-    for (const SDL_Keycode key : steeringKeys_) keys += *KeyDirection(key);
-    Vec2 direction = engine::LengthSquared(keys) > 0 ? engine::Normalized(keys) : Vec2::Zero();
+    Vec2 direction = steeringKeys_.Direction();
     const float push = engine::Length(stick_);
     if (push > kStickDeadZone)
         direction += stick_ * (std::min(1.0f, (push - kStickDeadZone) / (1 - kStickDeadZone)) / push);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apps/common/KeyboardSteering.h"
 #include "apps/desktop/Letterbox.h"
 #include "apps/desktop/SdlHandles.h"
 #include "engine/math/Vec2.h"
@@ -9,7 +10,6 @@
 #include <SDL.h>
 
 #include <map>
-#include <set>
 
 namespace engine {
 class Engine;
@@ -44,7 +44,7 @@ public:
     bool CanRumble() const;
 
     // Canvas pixels per second of a key or a fully pushed stick.
-    static constexpr float kSteeringSpeed = 640;
+    static constexpr float kSteeringSpeed = apps::KeyboardSteering::kSpeed;
     static constexpr float kStickDeadZone = 0.25f;
 
 private:
@@ -62,7 +62,7 @@ private:
     engine::Engine& engine_;
     engine::PointerRouter pointers_;
     engine::UiFocus focus_;
-    std::set<SDL_Keycode> steeringKeys_;
+    apps::KeyboardSteering steeringKeys_;
     engine::Vec2 stick_;
     bool stickHeld_ = false;
     bool leftButtonDown_ = false;

@@ -1,7 +1,5 @@
 #include "apps/desktop/TextPainter.h"
 
-#include "apps/desktop/TextPlacement.h"
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -13,16 +11,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kSmallestPixelSize = 4;
-constexpr int kLargestPixelSize = 400;
-
-int HorizontalAlignment(engine::TextAlignment alignment) {
-    switch (static_cast<int>(alignment) % 3) {
-        case 0: return TTF_WRAPPED_ALIGN_LEFT;
-        case 1: return TTF_WRAPPED_ALIGN_CENTER;
-        default: return TTF_WRAPPED_ALIGN_RIGHT;
-    }
-}
+constexpr float kSmallestPixelSize = 4;
+constexpr float kLargestPixelSize = 400;
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
@@ -30,26 +20,30 @@ Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(va
 
 TextPainter::TextPainter(SDL_Renderer& renderer, std::filesystem::path fontFile)
     : renderer_(renderer), fontFile_(std::move(fontFile)) {
-    if (!FontOfSize(kSmallestPixelSize))
+    if (!FontOfSize(static_cast<int>(kSmallestPixelSize) * kStepsPerPixel))
         throw std::runtime_error("cannot open the font " + fontFile_.string() + ": " + TTF_GetError());
 }
 
 void TextPainter::Draw(const engine::UiDrawItem& text, const Letterbox& box) {
-    if (text.text.empty() || text.color.a <= 0) return;
-    const Vec2 topLeft = box.ToWindow({text.rect.min.x, text.rect.max.y});
-    const Vec2 size = text.rect.Size() * box.scale;
-    const int pixels = std::clamp(static_cast<int>(std::lround(text.fontSize * box.scale)), kSmallestPixelSize,
-                                  kLargestPixelSize);
-    const int wrapWidth = std::max(1, static_cast<int>(std::floor(size.x)));
-    Rendered* rendered = Render({text.text, pixels, wrapWidth, HorizontalAlignment(text.alignment)});
-    if (!rendered) return;
-    const Vec2 textSize{static_cast<float>(rendered->width), static_cast<float>(rendered->height)};
-    const Vec2 at = PlaceText(topLeft, size, textSize, text.alignment);
-    // Whole pixels keep the glyphs crisp.
-    const SDL_FRect target{std::round(at.x), std::round(at.y), textSize.x, textSize.y};
-    SDL_SetTextureColorMod(rendered->texture.get(), Channel(text.color.r), Channel(text.color.g), Channel(text.color.b));
-    SDL_SetTextureAlphaMod(rendered->texture.get(), Channel(text.color.a));
-    SDL_RenderCopyF(&renderer_, rendered->texture.get(), nullptr, &target);
+    if (text.lines.empty() || text.color.a <= 0) return;
+    const float pixels = std::clamp(text.fontSize * box.scale, kSmallestPixelSize, kLargestPixelSize);
+    const int steps = static_cast<int>(std::lround(pixels * kStepsPerPixel));
+    TTF_Font* font = FontOfSize(steps);
+    if (!font) return;
+    const float ascent = static_cast<float>(TTF_FontAscent(font));
+    for (const engine::TextLine& line : text.lines) {
+        if (line.length == 0) continue;
+        Rendered* rendered = Render({text.text.substr(line.start, line.length), steps});
+        if (!rendered) continue;
+        const Vec2 baseline = box.ToWindow(line.origin);
+        // Whole pixels keep the glyphs crisp.
+        const SDL_FRect target{std::round(baseline.x), std::round(baseline.y - ascent),
+                               static_cast<float>(rendered->width), static_cast<float>(rendered->height)};
+        SDL_SetTextureColorMod(rendered->texture.get(), Channel(text.color.r), Channel(text.color.g),
+                               Channel(text.color.b));
+        SDL_SetTextureAlphaMod(rendered->texture.get(), Channel(text.color.a));
+        SDL_RenderCopyF(&renderer_, rendered->texture.get(), nullptr, &target);
+    }
 }
 
 void TextPainter::EndFrame() {
@@ -59,28 +53,28 @@ void TextPainter::EndFrame() {
     }
 }
 
-TTF_Font* TextPainter::FontOfSize(int pixels) {
-    auto found = fonts_.find(pixels);
+// Kerning off and advances unrounded, as the engine measured the lines.
+TTF_Font* TextPainter::FontOfSize(int steps) {
+    auto found = fonts_.find(steps);
     if (found == fonts_.end()) {
-        FontPtr font(TTF_OpenFont(fontFile_.c_str(), pixels));
+        FontPtr font(TTF_OpenFontDPI(fontFile_.c_str(), steps, kDotsPerInch, kDotsPerInch));
         if (!font) return nullptr;
-        found = fonts_.emplace(pixels, std::move(font)).first;
+        TTF_SetFontKerning(font.get(), 0);
+        TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+        found = fonts_.emplace(steps, std::move(font)).first;
     }
     return found->second.get();
 }
 
 // White glyphs, tinted when drawn, so one picture serves every colour and fade.
 TextPainter::Rendered* TextPainter::Render(const Key& key) {
-    const auto& [string, pixels, wrapWidth, alignment] = key;
     if (auto found = rendered_.find(key); found != rendered_.end()) {
         found->second.drawnThisFrame = true;
         return &found->second;
     }
-    TTF_Font* font = FontOfSize(pixels);
+    TTF_Font* font = FontOfSize(key.second);
     if (!font) return nullptr;
-    TTF_SetFontWrappedAlign(font, alignment);
-    const SurfacePtr surface(
-        TTF_RenderUTF8_Blended_Wrapped(font, string.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth)));
+    const SurfacePtr surface(TTF_RenderUTF8_Blended(font, key.first.c_str(), SDL_Color{255, 255, 255, 255}));
     if (!surface) return nullptr;
     TexturePtr texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
     if (!texture) return nullptr;

@@ -47,10 +47,14 @@ void FlatRenderList::AppendInterfaceItem(const UiDrawItem& item) {
             AppendHeader(Opcode::Text, item.color);
             AppendPoint(item.rect.min);
             AppendPoint(item.rect.max);
-            numbers_.push_back(item.fontSize);
-            numbers_.push_back(static_cast<float>(item.alignment));
-            numbers_.push_back(static_cast<float>(textBytes_.size()));
-            numbers_.push_back(static_cast<float>(item.text.size()));
+            numbers_.insert(numbers_.end(), {item.fontSize, static_cast<float>(textBytes_.size()),
+                                             static_cast<float>(item.text.size()),
+                                             static_cast<float>(item.lines.size())});
+            for (const TextLine& line : item.lines) {
+                AppendPoint(line.origin);
+                numbers_.insert(numbers_.end(), {line.width, static_cast<float>(textBytes_.size() + line.start),
+                                                 static_cast<float>(line.length)});
+            }
             textBytes_.insert(textBytes_.end(), item.text.begin(), item.text.end());
             return;
     }

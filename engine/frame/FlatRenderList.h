@@ -19,8 +19,11 @@ namespace engine {
 //            centre + x * axisX + y * axisY)
 //   Ring     as Ellipse, then the hole's radius over the outer radius
 //   Polygon  the point count n, then n points (x, y)
-//   Text     rect min x, y, max x, y, font size in pixels, alignment (the
-//            TextAlignment as a number), offset and length of its UTF-8 bytes
+//   Text     rect min x, y, max x, y, the font size its lines are laid out at
+//            in pixels, offset and length of the whole text's UTF-8 bytes, the
+//            line count n, then n lines: the left end of the baseline x, y, the
+//            line's width, offset and length of its bytes (the lines as
+//            TextLayout broke and placed them)
 // World primitives come first in drawing order, then the interface on top.
 class FlatRenderList {
 public:

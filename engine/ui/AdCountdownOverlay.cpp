@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/services/PlatformServices.h"
+#include "engine/text/TextLayout.h"
 #include "engine/math/MathUtil.h"
 #include "engine/ui/NumberText.h"
 
@@ -71,7 +72,10 @@ UiDrawItem AdCountdownOverlay::Label(const ScreenRect& rect, std::string text) c
     label.rect = rect;
     label.color = Color::White();
     label.text = std::move(text);
-    label.fontSize = kFontHeight * screenSize_.y;
+    TextLayout::Result laidOut;
+    TextLayout().Arrange(label.text, kFontHeight * screenSize_.y, rect.Size(), label.alignment, laidOut);
+    label.fontSize = laidOut.fontSize;
+    laidOut.PlaceAt(rect.min, label.lines);
     return label;
 }
 

@@ -9,6 +9,7 @@ void DrawItemSink::StartFrame(std::vector<UiDrawItem>& list) {
     for (auto item = list.rbegin(); item != list.rend(); ++item) {
         points_.Reclaim(item->shapes);
         item->text.clear();
+        item->lines.clear();
         spare_.push_back(std::move(*item));
     }
     list.clear();
@@ -20,6 +21,7 @@ UiDrawItem& DrawItemSink::Add(UiDrawKind kind, const ScreenRect& rect, Color col
     if (!spare_.empty()) {
         item.text.swap(spare_.back().text);
         item.shapes.swap(spare_.back().shapes);
+        item.lines.swap(spare_.back().lines);
         spare_.pop_back();
     }
     item.kind = kind;

@@ -11,8 +11,8 @@ namespace engine {
 
 // Where graphics put a frame's interface items, at the end of a list kept from
 // frame to frame. A new frame takes back the last frame's items with the storage
-// of their texts and image shapes and hands them out again in the same order, so
-// that an interface like the last one's allocates nothing.
+// of their texts, text lines and image shapes and hands them out again in the
+// same order, so that an interface like the last one's allocates nothing.
 class DrawItemSink {
 public:
     // Empties `list`, which then receives what is added.

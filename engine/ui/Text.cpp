@@ -7,8 +7,10 @@ namespace engine {
 void Text::AppendDrawItems(const UiFrame& frame, DrawItemSink& out) const {
     UiDrawItem& item = out.Add(UiDrawKind::Text, frame.rect, DrawColor());
     item.text = text_;
-    item.fontSize = fontSize_ * frame.scale;
     item.alignment = alignment_;
+    const TextLayout::Result& laidOut = layout_.Arrange(text_, fontSize_ * frame.scale, frame.rect.Size(), alignment_);
+    item.fontSize = laidOut.fontSize;
+    laidOut.PlaceAt(frame.rect.min, item.lines);
 }
 
 void Text::Reflect(TypeBuilder<Text>& type) {

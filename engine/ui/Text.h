@@ -1,14 +1,16 @@
 #pragma once
 
+#include "engine/text/KeptTextLayout.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TextAlignment.h"
+#include "engine/text/TextAlignment.h"
 
 #include <string>
 
 namespace engine {
 
-// A label. Glyphs are the front end's business: the render list carries the
-// string, the size in screen pixels and where in the rect it sits. Labels let
+// A label, broken into lines that fit its rect (smaller when it does not fit at
+// its size; see TextLayout). Glyphs are the front end's business: the render list
+// carries the string, its lines and the size they are laid out at. Labels let
 // presses through unless made pointer targets.
 class Text final : public Graphic {
 public:
@@ -30,6 +32,7 @@ private:
     std::string text_;
     float fontSize_ = 40;
     TextAlignment alignment_ = TextAlignment::MiddleCenter;
+    mutable KeptTextLayout layout_;
 };
 
 }  // namespace engine

@@ -6,8 +6,10 @@ export class Game {
     this.module = module;
   }
 
-  start(contentFolder, dataFolder) {
-    return this.module.ccall('velmora_start', 'number', ['string', 'string'], [contentFolder, dataFolder]) === 1;
+  // `seed` null lets the game pick one.
+  start(contentFolder, dataFolder, seed) {
+    return this.module.ccall('velmora_start', 'number', ['string', 'string', 'number'],
+      [contentFolder, dataFolder, seed ?? -1]) === 1;
   }
 
   problems() {
@@ -54,6 +56,37 @@ export class Game {
     return this.floats(this.module._velmora_clip_samples(), count).slice();
   }
 
+  setVibrationAvailable(available) {
+    this.module._velmora_set_vibration_available(available ? 1 : 0);
+  }
+
+  // Milliseconds to vibrate for after the last step (0: none).
+  vibration() {
+    return this.module._velmora_vibration();
+  }
+
+  // What every sound is multiplied by, from the player's settings (0 when muted).
+  audibleVolume() {
+    return this.module._velmora_audible_volume();
+  }
+
+  soundSettings() {
+    const [volume, muted] = this.floats(this.module._velmora_sound_settings(), 2);
+    return { volume, muted: muted === 1 };
+  }
+
+  setSound(volume, muted) {
+    this.module._velmora_set_sound(volume, muted ? 1 : 0);
+  }
+
+  paused() {
+    return this.module._velmora_paused() === 1;
+  }
+
+  runPlaying() {
+    return this.module._velmora_run_playing() === 1;
+  }
+
   sceneName() {
     return this.module.UTF8ToString(this.module._velmora_scene_name());
   }
@@ -62,6 +95,12 @@ export class Game {
     const found = this.module.ccall('velmora_object_position', 'number', ['string'], [path]);
     const [exists, x, y] = this.floats(found, 3);
     return exists === 1 ? { x, y } : null;
+  }
+
+  // For tests: the autopilot plays until an object at one of `paths` shows.
+  playUntilShown(frames, paths, width, height) {
+    return this.module.ccall('velmora_play_until_shown', 'number', ['number', 'string', 'number', 'number'],
+      [frames, paths.join('\n'), width, height]);
   }
 
   floats(pointer, count) {

@@ -1,12 +1,15 @@
 // Turns the page's pointer and keyboard events into the game's. Pointers arrive
 // in screen pixels of the canvas' backing store with y up, as the engine expects.
 // Touch and pen drag the ship; the mouse's left button does too, its right
-// button is a control of its own; keys become "<Keyboard>/name" controls.
+// button is a control of its own; keys become "<Keyboard>/name" controls (the
+// game steers with the arrows and W, A, S, D as the desktop does), except M,
+// which mutes the page.
 export class Input {
-  constructor(canvas, game, onFirstGesture) {
+  constructor(canvas, game, { onGesture, onMuteKey }) {
     this.canvas = canvas;
     this.game = game;
-    this.onFirstGesture = onFirstGesture;
+    this.onGesture = onGesture;
+    this.onMuteKey = onMuteKey;
     this.heldKeys = new Set();
     this.listen();
   }
@@ -28,7 +31,7 @@ export class Input {
 
   pointerDown(event) {
     event.preventDefault();
-    this.onFirstGesture();
+    this.onGesture();
     if (event.pointerType === 'mouse' && event.button === 2) {
       this.game.setControl('<Mouse>/rightButton', true);
       return;
@@ -56,11 +59,15 @@ export class Input {
   }
 
   key(event, held) {
+    if (event.code === 'KeyM') {
+      if (held && !event.repeat) this.onMuteKey();
+      return;
+    }
     const control = keyControl(event.code);
     if (!control) return;
     // Space and the arrows would scroll the page; other keys keep their browser meaning.
     if (/^(Space|Arrow)/.test(event.code)) event.preventDefault();
-    if (held) this.onFirstGesture();
+    if (held) this.onGesture();
     if (event.repeat) return;
     if (held) this.heldKeys.add(control); else this.heldKeys.delete(control);
     this.game.setControl(control, held);

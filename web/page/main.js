@@ -1,13 +1,20 @@
-// Boots the game in the page: loads the wasm and the packed content, restores the
-// saved files, then runs one game frame per animation frame and draws it.
+// Boots the game in the page: loads the interface font, the wasm and the packed
+// content, restores the saved files, then runs one game frame per animation
+// frame and draws it.
 import { Game } from './game.js';
 import { Input } from './input.js';
-import { Renderer, textsOf } from './renderer.js';
+import { BuildFiles, registerWorker } from './offline.js';
+import { ScreenWakeLock, enterFullScreenOnce, vibrate } from './phone.js';
+import { FONT_FAMILY, Renderer, textsOf } from './renderer.js';
 import { Sound } from './sound.js';
+import { SoundControls } from './sound-controls.js';
 import { StorageMirror } from './storage.js';
 
 const CONTENT_FOLDER = '/content';
 const DATA_FOLDER = '/persistent';
+const FONT_FILE = 'DejaVuSans.ttf';
+// Held while the page is out of sight or not in front: the game pauses its run.
+const FOCUS_LOST_CONTROL = '<Window>/focusLost';
 // A portrait screen: wider windows show the game letterboxed at this width over height.
 const WIDEST_ASPECT = 9 / 16;
 // The engine caps one frame's time itself; this only keeps a tab that slept from
@@ -16,8 +23,10 @@ const LONGEST_FRAME_SECONDS = 1;
 const FRAME_STATISTICS_WINDOW = 120;
 
 const canvas = document.getElementById('screen');
+const stage = document.getElementById('stage');
 const status = document.getElementById('status');
 const problems = document.getElementById('problems');
+const build = new BuildFiles(document.getElementById('build'));
 
 function showProblems(text) {
   status.textContent = '';
@@ -25,16 +34,18 @@ function showProblems(text) {
   problems.hidden = false;
 }
 
-// The canvas takes the largest portrait rect that fits, its backing store at the
-// device's pixel density so that shapes and texts stay sharp.
+// The canvas takes the largest portrait rect that fits inside the safe area, its
+// backing store at the device's pixel density so that shapes and texts stay sharp.
 function fitCanvas() {
-  const width = Math.min(window.innerWidth, window.innerHeight * WIDEST_ASPECT);
-  const height = window.innerHeight;
+  const style = getComputedStyle(stage);
+  const roomWidth = stage.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  const roomHeight = stage.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+  const width = Math.min(roomWidth, roomHeight * WIDEST_ASPECT);
   const density = window.devicePixelRatio || 1;
   canvas.style.width = `${width}px`;
-  canvas.style.height = `${height}px`;
+  canvas.style.height = `${roomHeight}px`;
   canvas.width = Math.max(1, Math.round(width * density));
-  canvas.height = Math.max(1, Math.round(height * density));
+  canvas.height = Math.max(1, Math.round(roomHeight * density));
 }
 
 // Rolling times of the last frames, in milliseconds, for tools and tests.
@@ -59,10 +70,30 @@ class FrameTimes {
   }
 }
 
+// A page hidden or left pauses the run, as a desktop window losing focus does;
+// coming back only lets go, so the player resumes when ready.
+function pauseWhenLeft(game) {
+  const left = (isLeft) => game.setControl(FOCUS_LOST_CONTROL, isLeft);
+  document.addEventListener('visibilitychange', () => left(document.visibilityState === 'hidden'));
+  window.addEventListener('blur', () => left(true));
+  window.addEventListener('focus', () => left(false));
+}
+
 function run(game, storage) {
   const renderer = new Renderer(canvas);
   const sound = new Sound(game);
-  new Input(canvas, game, () => sound.unlock());
+  const soundControls = new SoundControls(game);
+  const wakeLock = new ScreenWakeLock();
+  const fullScreen = enterFullScreenOnce(document.documentElement);
+  new Input(canvas, game, {
+    onGesture: () => {
+      sound.unlock();
+      fullScreen();
+    },
+    onMuteKey: () => soundControls.toggleMute(),
+  });
+  pauseWhenLeft(game);
+  game.setVibrationAvailable('vibrate' in navigator);
   const times = new FrameTimes();
   const page = window.velmora;
   let last = null;
@@ -76,11 +107,19 @@ function run(game, storage) {
     renderer.draw(game.drawNumbers(), game.drawText());
     const drawEnd = performance.now();
     times.add(drawStart - stepStart, drawEnd - drawStart);
+    sound.setVolume(game.audibleVolume());
     sound.play(game.soundNumbers());
+    const vibration = game.vibration();
+    if (vibration > 0) {
+      vibrate(vibration);
+      page.vibrations += 1;
+    }
     storage.sync();
+    wakeLock.want(game.runPlaying());
     if (page.firstFrameMs === null) {
       page.firstFrameMs = drawEnd;
       status.textContent = '';
+      registerWorker(build);
     }
     page.frames += 1;
     requestAnimationFrame(frame);
@@ -91,16 +130,30 @@ function run(game, storage) {
   page.dataFolder = DATA_FOLDER;
   page.sceneName = () => game.sceneName();
   page.objectPosition = (path) => game.objectPosition(path);
-  // Texts on the screen with their rects in CSS pixels from the top-left corner.
+  page.playUntilShown = (frames, paths) => game.playUntilShown(frames, paths, canvas.width, canvas.height);
+  page.wakeLockHeld = () => wakeLock.held;
+  page.runPlaying = () => game.runPlaying();
+  page.sound = () => ({ ...game.soundSettings(), audible: sound.volume });
+  page.paused = () => game.paused();
+  // Texts on the screen with their rects and lines in CSS pixels from the top-left
+  // corner; each line's width as the page measures it in the font it draws with.
   page.texts = () => {
-    const density = canvas.width / canvas.getBoundingClientRect().width;
     const box = canvas.getBoundingClientRect();
-    return textsOf(game.drawNumbers(), game.drawText()).map(({ text, minX, minY, maxX, maxY }) => ({
+    const density = canvas.width / box.width;
+    const toLeft = (x) => box.left + x / density;
+    const toTop = (y) => box.top + (canvas.height - y) / density;
+    return textsOf(game.drawNumbers(), game.drawText()).map(({ text, fontSize, minX, minY, maxX, maxY, lines }) => ({
       text,
-      left: box.left + minX / density,
-      right: box.left + maxX / density,
-      top: box.top + (canvas.height - maxY) / density,
-      bottom: box.top + (canvas.height - minY) / density,
+      left: toLeft(minX),
+      right: toLeft(maxX),
+      top: toTop(maxY),
+      bottom: toTop(minY),
+      lines: lines.map((line) => ({
+        text: line.text,
+        left: toLeft(line.x),
+        right: toLeft(line.x + renderer.measure(line.text, fontSize)),
+        baseline: toTop(line.y),
+      })),
     }));
   };
   requestAnimationFrame(frame);
@@ -117,23 +170,37 @@ function localStorageOrNone() {
   }
 }
 
+// A page address with ?seed=N plays the same runs every time, for tests and for
+// reproducing what someone saw.
+function seedAsked() {
+  const seed = new URLSearchParams(window.location.search).get('seed');
+  return seed !== null && /^\d+$/.test(seed) ? Number(seed) : null;
+}
+
 async function download(file) {
-  const response = await fetch(file);
+  const response = await fetch(build.name(file));
   if (!response.ok) throw new Error(`${file}: ${response.status} ${response.statusText}`);
   return response.arrayBuffer();
 }
 
+// The font the engine measured every line with, under a family name of its own.
+async function loadFont() {
+  const face = new FontFace(FONT_FAMILY, await download(FONT_FILE));
+  document.fonts.add(await face.load());
+}
+
 async function boot() {
-  window.velmora = { firstFrameMs: null, frames: 0, failed: false };
+  window.velmora = { build: build.version, firstFrameMs: null, frames: 0, vibrations: 0, failed: false };
   fitCanvas();
   window.addEventListener('resize', fitCanvas);
   let module;
   try {
     // The packed content is fetched here rather than by the generated loader,
     // which on a failed download would only log it and never finish.
-    const contentBytes = await download('velmora.data');
+    const [contentBytes] = await Promise.all([download('velmora.data'), loadFont()]);
     module = await createVelmora({
       getPreloadedPackage: () => contentBytes,
+      locateFile: (file) => build.name(file),
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
     });
@@ -145,7 +212,7 @@ async function boot() {
   const game = new Game(module);
   const storage = new StorageMirror(module.FS, DATA_FOLDER, localStorageOrNone());
   storage.restore();
-  if (!game.start(CONTENT_FOLDER, DATA_FOLDER)) {
+  if (!game.start(CONTENT_FOLDER, DATA_FOLDER, seedAsked())) {
     window.velmora.failed = true;
     showProblems(`The game's content is broken:\n${game.problems()}`);
     return;

@@ -4,25 +4,34 @@
 
 const Opcode = { Ellipse: 0, Ring: 1, Polygon: 2, Text: 3 };
 const FULL_TURN = Math.PI * 2;
-const LINE_HEIGHT = 1.2;
-const TEXT_BASELINES = ['top', 'middle', 'bottom'];
-const TEXT_ALIGNS = ['left', 'center', 'right'];
-const FONT_FAMILY = 'system-ui, "Segoe UI", Roboto, "Helvetica Neue", Arial, sans-serif';
+// A text line: baseline x, y, width, offset and length of its bytes.
+const TEXT_LINE_NUMBERS = 5;
+// The font file the engine took its metrics from, shipped with the page under a
+// name of its own, so that no installed font of the same name stands in for it.
+export const FONT_FAMILY = 'VelmoraInterface';
 
 export class Renderer {
   constructor(canvas) {
     this.canvas = canvas;
     this.context = canvas.getContext('2d', { alpha: false });
+    // The engine measured every line by the font's advances alone.
+    this.context.fontKerning = 'none';
+    this.context.textAlign = 'left';
+    this.context.textBaseline = 'alphabetic';
     this.colours = new Map();
     this.textDecoder = new TextDecoder();
+    // What the context was last set to: setting a fill style parses it each time.
+    this.fill = null;
+    this.stroke = null;
+    this.transformed = false;
   }
 
   // `numbers` is a Float32Array over the list; `textBytes` a Uint8Array of its texts.
   draw(numbers, textBytes) {
     const context = this.context;
     const height = this.canvas.height;
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    context.fillStyle = this.colour(numbers, 0);
+    this.untransform();
+    this.setFill(this.colour(numbers, 0));
     context.fillRect(0, 0, this.canvas.width, height);
     forEachCommand(numbers, (opcode, at) => {
       const colour = this.colour(numbers, at - 4);
@@ -33,55 +42,92 @@ export class Renderer {
     });
   }
 
+  // A line's width in the font at `fontSize` pixels, as fillText draws it.
+  measure(line, fontSize) {
+    this.context.font = `${fontSize}px ${FONT_FAMILY}`;
+    return this.context.measureText(line).width;
+  }
+
   // The unit circle mapped through centre + x * axisX + y * axisY; a ring leaves
-  // out the inner circle of `innerRatio` of the radius.
+  // out the inner circle of `innerRatio` of the radius. Circles and round rings,
+  // which nearly all shapes are, are drawn without a transform, which costs more
+  // than the circle.
   fillEllipse(numbers, at, colour, height, innerRatio) {
     const context = this.context;
-    context.setTransform(numbers[at + 2], -numbers[at + 3], numbers[at + 4], -numbers[at + 5],
-      numbers[at], height - numbers[at + 1]);
+    const [x, y, ax, ay, bx, by] = [numbers[at], height - numbers[at + 1], numbers[at + 2], -numbers[at + 3],
+      numbers[at + 4], -numbers[at + 5]];
+    const radius = Math.hypot(ax, ay);
+    const round = Math.abs(ax * bx + ay * by) <= 1e-3 * radius * radius && Math.abs(Math.hypot(bx, by) - radius) <= 1e-3 * radius;
     context.beginPath();
-    context.arc(0, 0, 1, 0, FULL_TURN);
-    if (innerRatio > 0) {
-      context.moveTo(innerRatio, 0);
-      context.arc(0, 0, innerRatio, 0, FULL_TURN, true);
+    if (round && innerRatio > 0) {
+      // A round ring is a circle's outline as wide as the ring, which canvases draw faster than a hole.
+      this.untransform();
+      context.arc(x, y, (radius * (1 + innerRatio)) / 2, 0, FULL_TURN);
+      context.lineWidth = radius * (1 - innerRatio);
+      this.setStroke(colour);
+      context.stroke();
+      return;
     }
-    context.fillStyle = colour;
+    if (round) {
+      this.untransform();
+      context.arc(x, y, radius, 0, FULL_TURN);
+    } else {
+      context.setTransform(ax, ay, bx, by, x, y);
+      this.transformed = true;
+      context.arc(0, 0, 1, 0, FULL_TURN);
+      if (innerRatio > 0) {
+        context.moveTo(innerRatio, 0);
+        context.arc(0, 0, innerRatio, 0, FULL_TURN, true);
+      }
+    }
+    this.setFill(colour);
     context.fill('evenodd');
-    context.setTransform(1, 0, 0, 1, 0, 0);
+  }
+
+  setStroke(colour) {
+    if (colour === this.stroke) return;
+    this.context.strokeStyle = colour;
+    this.stroke = colour;
+  }
+
+  setFill(colour) {
+    if (colour === this.fill) return;
+    this.context.fillStyle = colour;
+    this.fill = colour;
+  }
+
+  untransform() {
+    if (!this.transformed) return;
+    this.context.setTransform(1, 0, 0, 1, 0, 0);
+    this.transformed = false;
   }
 
   fillPolygon(numbers, at, colour, height) {
     const count = numbers[at];
     const context = this.context;
+    this.untransform();
     context.beginPath();
     for (let i = 0; i < count; ++i) {
       const x = numbers[at + 1 + 2 * i];
       const y = height - numbers[at + 2 + 2 * i];
       if (i === 0) context.moveTo(x, y); else context.lineTo(x, y);
     }
-    context.fillStyle = colour;
+    this.setFill(colour);
     context.fill();
   }
 
-  // Lines of a text stack from the rect's edge or middle that its alignment names.
+  // Each line where the engine placed it: the left end of its baseline.
   fillText(numbers, at, colour, height, textBytes) {
-    const [minX, minY, maxX, maxY, fontSize, alignment, offset, length] = numbers.subarray(at, at + 8);
-    if (length === 0 || fontSize <= 0) return;
-    const lines = this.textDecoder.decode(textBytes.subarray(offset, offset + length)).split('\n');
-    const vertical = Math.floor(alignment / 3);
-    const horizontal = alignment % 3;
+    const fontSize = numbers[at + 4];
+    const lineCount = numbers[at + 7];
+    if (lineCount === 0 || fontSize <= 0) return;
     const context = this.context;
+    this.untransform();
     context.font = `${fontSize}px ${FONT_FAMILY}`;
-    context.fillStyle = colour;
-    context.textAlign = TEXT_ALIGNS[horizontal];
-    context.textBaseline = TEXT_BASELINES[vertical];
-    const top = height - maxY;
-    const bottom = height - minY;
-    const x = [minX, (minX + maxX) / 2, maxX][horizontal];
-    const lineStep = fontSize * LINE_HEIGHT;
-    const block = lineStep * (lines.length - 1);
-    const firstY = [top, (top + bottom) / 2 - block / 2, bottom - block][vertical];
-    lines.forEach((line, index) => context.fillText(line, x, firstY + index * lineStep));
+    this.setFill(colour);
+    forEachLine(numbers, at, (x, y, width, offset, length) => {
+      if (length > 0) context.fillText(this.textDecoder.decode(textBytes.subarray(offset, offset + length)), x, height - y);
+    });
   }
 
   colour(numbers, at) {
@@ -111,25 +157,38 @@ function forEachCommand(numbers, visit) {
   }
 }
 
+// Calls `visit(x, y, width, offset, length)` for each line of the text command at `at`.
+function forEachLine(numbers, at, visit) {
+  const end = at + 8 + TEXT_LINE_NUMBERS * numbers[at + 7];
+  for (let line = at + 8; line < end; line += TEXT_LINE_NUMBERS) {
+    visit(numbers[line], numbers[line + 1], numbers[line + 2], numbers[line + 3], numbers[line + 4]);
+  }
+}
+
 function commandLength(opcode, numbers, at) {
   switch (opcode) {
     case Opcode.Ellipse: return 6;
     case Opcode.Ring: return 7;
     case Opcode.Polygon: return 1 + 2 * numbers[at];
-    case Opcode.Text: return 8;
+    case Opcode.Text: return 8 + TEXT_LINE_NUMBERS * numbers[at + 7];
     default: throw new Error(`render list: unknown opcode ${opcode} at ${at - 5}`);
   }
 }
 
-// The texts of a render list with their rects in screen pixels (y up), for tests
-// and tools that look for something on the screen.
+// The texts of a render list with their rects and their lines in screen pixels
+// (y up), for tests and tools that look for something on the screen.
 export function textsOf(numbers, textBytes) {
   const decoder = new TextDecoder();
+  const decode = (offset, length) => decoder.decode(textBytes.subarray(offset, offset + length));
   const texts = [];
   forEachCommand(numbers, (opcode, at) => {
     if (opcode !== Opcode.Text) return;
-    const [minX, minY, maxX, maxY, , , offset, length] = numbers.subarray(at, at + 8);
-    texts.push({ text: decoder.decode(textBytes.subarray(offset, offset + length)), minX, minY, maxX, maxY });
+    const [minX, minY, maxX, maxY, fontSize, offset, length] = numbers.subarray(at, at + 7);
+    const lines = [];
+    forEachLine(numbers, at, (x, y, width, lineOffset, lineLength) => {
+      lines.push({ text: decode(lineOffset, lineLength), x, y, width });
+    });
+    texts.push({ text: decode(offset, length), fontSize, minX, minY, maxX, maxY, lines });
   });
   return texts;
 }

@@ -1,10 +1,13 @@
 // Plays the game's synthesised clips with Web Audio. Browsers let a page make
 // sound only after the player touched it, so nothing plays (and nothing queues)
-// until `unlock` is called from a pointer or key event.
+// until `unlock` is called from a pointer or key event. Everything plays through
+// one gain: the volume the player's settings give (0 while muted).
 export class Sound {
   constructor(game) {
     this.game = game;
     this.context = null;
+    this.output = null;
+    this.volume = 1;
     this.buffers = new Map();
     this.playingBySource = new Map();
   }
@@ -14,8 +17,22 @@ export class Sound {
       const AudioContextType = window.AudioContext || window.webkitAudioContext;
       if (!AudioContextType) return;
       this.context = new AudioContextType();
+      this.output = this.context.createGain();
+      this.output.connect(this.context.destination);
+      this.applyLevel();
     }
     if (this.context.state === 'suspended') this.context.resume();
+  }
+
+  // `volume` from 0 to 1.
+  setVolume(volume) {
+    if (volume === this.volume) return;
+    this.volume = volume;
+    this.applyLevel();
+  }
+
+  applyLevel() {
+    if (this.output) this.output.gain.value = this.volume;
   }
 
   // `requests` holds three numbers a request: clip id, volume, source id (0: none).
@@ -34,7 +51,7 @@ export class Sound {
     node.buffer = buffer;
     const gain = this.context.createGain();
     gain.gain.value = volume;
-    node.connect(gain).connect(this.context.destination);
+    node.connect(gain).connect(this.output);
     if (sourceId !== 0) {
       this.playingBySource.get(sourceId)?.stop();
       this.playingBySource.set(sourceId, node);

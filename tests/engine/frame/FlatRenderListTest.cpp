@@ -55,7 +55,7 @@ TEST(FlatRenderListTest, ATurnedCameraTurnsTheAxesTheOtherWay) {
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(numbers[9 + i], expected[i], 1e-3) << i;
 }
 
-TEST(FlatRenderListTest, InterfaceItemsKeepTheirPixelsAndTextsPointIntoTheBytes) {
+TEST(FlatRenderListTest, InterfaceItemsKeepTheirPixelsAndTextLinesPointIntoTheBytes) {
     RenderList list{.view = View(), .background = {0, 0, 1, 1}};
     list.interface.push_back({.kind = UiDrawKind::Rect, .rect = {{10, 20}, {30, 40}}, .color = kRed});
     list.interface.push_back(
@@ -65,16 +65,21 @@ TEST(FlatRenderListTest, InterfaceItemsKeepTheirPixelsAndTextsPointIntoTheBytes)
                               .color = kRed,
                               .text = "Go",
                               .fontSize = 24,
-                              .alignment = TextAlignment::UpperRight});
-    list.interface.push_back({.kind = UiDrawKind::Text, .color = kRed, .text = "Ürün"});
+                              .alignment = TextAlignment::UpperRight,
+                              .lines = {{.start = 0, .length = 2, .origin = {60, 30}, .width = 28}}});
+    list.interface.push_back({.kind = UiDrawKind::Text,
+                              .color = kRed,
+                              .text = "Ürün",
+                              .lines = {{.start = 0, .length = 3, .origin = {0, 0}, .width = 5},
+                                        {.start = 3, .length = 3, .origin = {0, -9}, .width = 4}}});
     FlatRenderList flat;
     flat.Encode(list);
     EXPECT_EQ(Numbers(flat.Numbers().begin(), flat.Numbers().end()),
               WithBackground({
                   2, 1, 0, 0, 1, 4, 10, 20,  30, 20, 30, 40, 10, 40,  //
                   0, 1, 0, 0, 1, 5, 6,  1,   0,  0,  2,               //
-                  3, 1, 0, 0, 1, 0, 0,  100, 50, 24, 2,  0,  2,       //
-                  3, 1, 0, 0, 1, 0, 0,  0,   0,  0,  4,  2,  6,
+                  3, 1, 0, 0, 1, 0, 0,  100, 50, 24, 0, 2, 1,  60, 30, 28, 0, 2,  //
+                  3, 1, 0, 0, 1, 0, 0,  0,   0,  0,  2, 6, 2,  0,  0,  5,  2, 3,  0, -9, 4, 5, 3,
               }));
     EXPECT_EQ(std::string(flat.TextBytes().begin(), flat.TextBytes().end()), "GoÜrün");
 }
