@@ -3,6 +3,7 @@
 #include "apps/common/GameContent.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/ScreenSize.h"
+#include "game/autopilot/PilotProfile.h"
 
 #include <SDL_image.h>
 
@@ -28,7 +29,16 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
     audio_ = std::make_unique<AudioOutput>(engine_.Audio(), options.mute || options.frames.has_value(),
                                            static_cast<float>(options.volumePercent) / 100);
     input_ = std::make_unique<DeviceInput>(engine_);
-    if (options.autopilot) autopilot_ = std::make_unique<game::Autopilot>(engine_);
+    if (options.autopilot) StartAutopilot(options.pilot.value_or(std::string(game::PilotProfile::kPerfect)));
+}
+
+void DesktopApp::StartAutopilot(const std::string& pilotName) {
+    const auto pilot = game::PilotProfile::Find(engine_.Resources(), pilotName);
+    if (!pilot) {
+        throw std::runtime_error("--pilot expects a pilot's name, found '" + pilotName + "'; the pilots are " +
+                                 game::PilotProfile::NameList(engine_.Resources()));
+    }
+    autopilot_ = std::make_unique<game::Autopilot>(engine_, 0, pilot.get());
 }
 
 void DesktopApp::LoadGame(const DesktopOptions& options) {

@@ -42,6 +42,8 @@ public:
 
 private:
     void LoadGame(const DesktopOptions& options);
+    // Throws when the content has no pilot of that name.
+    void StartAutopilot(const std::string& pilotName);
     void OpenWindow(const DesktopOptions& options);
     bool HandleEvents();
     void Paint();

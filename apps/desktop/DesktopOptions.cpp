@@ -45,6 +45,11 @@ const std::map<std::string_view, ValueReader>& OptionsWithValue() {
              options.frames = apps::ParseInteger<int>(text);
              return options.frames && *options.frames > 0;
          }},
+        {"--pilot",
+         [](std::string_view text, DesktopOptions& options) {
+             options.pilot = std::string(text);
+             return !text.empty() && !text.starts_with('-');
+         }},
         {"--screenshot",
          [](std::string_view text, DesktopOptions& options) {
              options.screenshot = std::filesystem::path(text);
@@ -87,18 +92,21 @@ ParsedArguments ParseDesktopArguments(std::span<const std::string_view> argument
     }
     if (options.frames.has_value() != !options.screenshot.empty())
         return Failure("--frames and --screenshot go together");
+    if (options.pilot && !options.autopilot) return Failure("--pilot names the autopilot's pilot: it needs --autopilot");
     if (!sawContent) options.contentDirectory = shippedContent;
     return {options, {}};
 }
 
 const char* DesktopUsageText() {
     return "usage: velmora [CONTENT_DIR] [--seed S] [--windowed WxH] [--fullscreen] [--mute] [--volume P]\n"
-           "               [--autopilot] [--frames N --screenshot FILE.png]\n"
+           "               [--autopilot [--pilot NAME]] [--frames N --screenshot FILE.png]\n"
            "  Plays the game in a window (540x960 unless --windowed says otherwise; F11 toggles\n"
            "  full screen). CONTENT_DIR defaults to the content the game ships with.\n"
            "  --seed S       replaces the content's random seed\n"
            "  --mute         no sound; --volume P sets the volume in percent (default 80)\n"
            "  --autopilot    the computer plays, from the menu on, and you watch; Escape quits\n"
+           "  --pilot NAME   how it plays: 'perfect' (the default), or within a person's limits,\n"
+           "                 'expert', 'casual' or another pilot profile of the content\n"
            "  --frames N --screenshot FILE.png\n"
            "                 runs N frames of 1/60 s, saves what the window shows and quits\n"
            "  Controls: drag with the left mouse button or a finger to steer; Space, the right\n"

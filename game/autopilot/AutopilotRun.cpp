@@ -8,6 +8,7 @@
 #include "game/app/PlayerSave.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/DeathWatch.h"
+#include "game/autopilot/PilotProfile.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameWorld.h"
 #include "game/player/PlayerAirplane.h"
@@ -106,10 +107,12 @@ std::vector<std::string> AutopilotRun::ShipNames(engine::Engine& engine) {
     return names;
 }
 
-RunReport AutopilotRun::Play(engine::Engine& engine, std::uint64_t seed, const Limits& limits, std::size_t ship) {
+RunReport AutopilotRun::Play(engine::Engine& engine, std::uint64_t seed, const Limits& limits, std::size_t ship,
+                             const PilotProfile* profile) {
     RunReport report;
     report.seed = seed;
-    Autopilot pilot(engine, ship);
+    report.pilot = profile ? profile->pilotName : std::string(PilotProfile::kPerfect);
+    Autopilot pilot(engine, ship, profile);
     DeathWatch deaths;
     RunEnd end(limits);
     engine::Ref<PlayerAirplane> flown;

@@ -24,7 +24,8 @@ TEST(DesktopOptionsTest, WithoutArgumentsTheShippedContentPlaysInAPortraitWindow
 
 TEST(DesktopOptionsTest, ReadsEveryOptionInAnyOrder) {
     const ParsedArguments parsed = Parse({"--mute", "--seed", "42", "mine", "--windowed", "720x1280", "--fullscreen",
-                                          "--volume", "35", "--screenshot", "out.png", "--frames", "90", "--autopilot"});
+                                          "--volume", "35", "--screenshot", "out.png", "--frames", "90", "--autopilot",
+                                          "--pilot", "casual"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const DesktopOptions& options = *parsed.options;
     EXPECT_EQ(options.contentDirectory, "mine");
@@ -37,7 +38,9 @@ TEST(DesktopOptionsTest, ReadsEveryOptionInAnyOrder) {
     EXPECT_EQ(options.frames, 90);
     EXPECT_EQ(options.screenshot, "out.png");
     EXPECT_TRUE(options.autopilot);
+    EXPECT_EQ(options.pilot, "casual");
     EXPECT_FALSE(Parse({}).options->autopilot);
+    EXPECT_FALSE(Parse({"--autopilot"}).options->pilot) << "the perfect pilot unless another is named";
     EXPECT_TRUE(Parse({"--help"}).options->help);
 }
 
@@ -57,6 +60,8 @@ TEST(DesktopOptionsTest, RefusesWhatItDoesNotUnderstandAndSaysWhy) {
         {{"--screenshot", "a.png"}, "--frames and --screenshot go together"},
         {{"--speed", "2"}, "unexpected argument '--speed'"},
         {{"one", "two"}, "unexpected argument 'two'"},
+        {{"--pilot", "casual"}, "--pilot names the autopilot's pilot: it needs --autopilot"},
+        {{"--autopilot", "--pilot", "--mute"}, "bad value for --pilot: '--mute'"},
     };
     for (const auto& [arguments, error] : cases) {
         const ParsedArguments parsed = Parse(arguments);
