@@ -34,7 +34,9 @@ BAND_TEXT = ("perfect wins at least 85 %; expert wins 40â€“70 %; casual wins 15â
              "at least 8 minutes and fewer than 20 % of its runs ending in the first round")
 
 OUTCOME_COLOURS = {"win": "#3a923a", "gameover": "#c44e52", "stuck": "#8c6bb1", "unfinished": "#999999"}
-SHIP_COLOURS = ["#4c72b0", "#dd8452", "#55a868", "#8172b3", "#937860"]
+# Ten apart, so that every pilot and ship of the shipped content has one of its own.
+SHIP_COLOURS = ["#4c72b0", "#dd8452", "#55a868", "#c44e52", "#8172b3", "#937860", "#da8bc3", "#8c8c8c", "#ccb974",
+                "#64b5cd"]
 
 plt.rcParams.update({
     "font.size": 12,
