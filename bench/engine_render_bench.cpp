@@ -5,11 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BulletSprite.h"
-#include "engine/camera/Camera.h"
 #include "engine/Engine.h"
-#include "engine/render/BuildRenderList.h"
+#include "engine/camera/Camera.h"
+#include "engine/frame/BuildRenderList.h"
+#include "engine/frame/RenderListBuilder.h"
 #include "engine/render/ParticleEmitter.h"
-#include "engine/render/RenderListBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

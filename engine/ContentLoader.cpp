@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
+#include <optional>
+#include <set>
 
 namespace engine {
 
@@ -22,15 +25,24 @@ struct Document {
     std::string file;  // relative to the content directory, for messages
     const json& root;
     std::vector<GameObject*> roots;  // objects built from it
-    bool isScene = false;
 };
 
-// An object description and what was built from it, kept until the fields are read.
+// Where the paths written in a description resolve: below the root of a template or of
+// one instance of it, or, with no root, among a scene's top-level objects.
+struct Scope {
+    Document* document;
+    GameObject* root = nullptr;
+};
+
+// A description and the object built from it, kept until the fields are read. An
+// instance's overrides are read after the descriptions of its template, and the
+// overrides of an outer instance after those of an inner one, so the outermost wins.
 struct PendingObject {
     const json* description;
     std::string pointer;
     GameObject* object;
-    Document* document;
+    const Scope* scope;
+    bool isOverride = false;
 };
 
 struct PendingAsset {
@@ -40,6 +52,17 @@ struct PendingAsset {
 
 const std::vector<std::string_view> kObjectKeys = {
     "name", "layer", "active", "position", "rotation", "scale", "survivesSceneLoads", "components", "children"};
+// An instance names its template; its "components" and "children" are overrides.
+const std::vector<std::string_view> kInstanceKeys = {
+    "instance", "name", "layer", "active", "position", "rotation", "scale", "survivesSceneLoads", "components",
+    "children"};
+// A child keeps its name: the template's own paths find it by that name.
+const std::vector<std::string_view> kOverrideKeys = {
+    "layer", "active", "position", "rotation", "scale", "survivesSceneLoads", "components"};
+
+bool IsOneOf(const std::vector<std::string_view>& keys, std::string_view key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
 
 class Loader final : public ReferenceResolver {
 public:
@@ -52,25 +75,27 @@ public:
         }
         LoadSettings();
         LoadInputActions();
-        for (Document& document : ReadAll("templates")) BuildTemplate(document);
+        std::vector<Document>& templates = ReadAll("templates");
+        for (Document& document : templates) templateDocuments_.try_emplace(TemplateName(document), &document);
+        for (Document& document : templates) BuildTemplate(document);
         for (Document& document : ReadAll("assets")) BuildAsset(document);
         for (Document& document : ReadAll("scenes")) BuildScene(document);
         for (PendingAsset& pending : assets_) ReadAssetFields(pending);
         for (PendingObject& pending : objects_) ReadObjectFields(pending);
         for (PendingAsset& pending : assets_) ValidateAsset(pending);
         CheckFirstScene();
-        return errors_;
+        return WithoutRepeats(std::move(errors_));
     }
 
     GameObject* FindByPath(std::string_view path) const override {
         if (!current_) return nullptr;
-        if (!current_->isScene) {
-            Transform* found = current_->roots.front()->GetTransform().Find(path);
+        if (current_->root) {
+            Transform* found = current_->root->GetTransform().Find(path);
             return found ? &found->GetGameObject() : nullptr;
         }
         const std::size_t slash = path.find('/');
         const std::string_view rootName = path.substr(0, slash);
-        for (GameObject* root : current_->roots) {
+        for (GameObject* root : current_->document->roots) {
             if (root->GetName() != rootName) continue;
             if (slash == std::string_view::npos) return root;
             if (Transform* found = root->GetTransform().Find(path.substr(slash + 1))) return &found->GetGameObject();
@@ -88,6 +113,14 @@ public:
 private:
     void Error(const std::string& file, const std::string& pointer, std::string message) {
         errors_.push_back({file, pointer, std::move(message)});
+    }
+
+    // A template's descriptions are read again for each of its instances; a problem in them
+    // is told once.
+    static std::vector<ContentError> WithoutRepeats(std::vector<ContentError> errors) {
+        std::set<std::string> told;
+        std::erase_if(errors, [&](const ContentError& error) { return !told.insert(error.ToString()).second; });
+        return errors;
     }
 
     // The document of a file, or none once its problem is reported.
@@ -219,15 +252,23 @@ private:
         return NameOf(document);
     }
 
+    static std::string TemplateName(const Document& document) {
+        return document.root.is_object() && document.root.value("name", json()).is_string()
+                   ? document.root["name"].get<std::string>()
+                   : NameOf(document);
+    }
+
     void BuildTemplate(Document& document) {
-        const std::string name = document.root.is_object() && document.root.value("name", json()).is_string()
-                                     ? document.root["name"].get<std::string>()
-                                     : NameOf(document);
+        const std::string name = TemplateName(document);
         if (engine_.Resources().FindTemplate(name)) {
             return Error(document.file, "/name", "expected a unique template name, '" + name + "' is taken");
         }
-        GameObject* root = BuildObject(document.root, "", nullptr, document);
+        Scope& scope = scopes_.emplace_back(Scope{&document});
+        placing_.push_back(name);
+        GameObject* root = BuildObject(document.root, "", nullptr, scope);
+        placing_.pop_back();
         if (!root) return;
+        scope.root = root;
         document.roots.push_back(root);
         engine_.Resources().AddTemplate(name, *root);
     }
@@ -247,27 +288,28 @@ private:
         if (objects == root.end() || !objects->is_array()) {
             return Error(document.file, "/objects", "expected an array of objects");
         }
-        document.isScene = true;
         SceneDescription scene{name, {}};
+        Scope& scope = scopes_.emplace_back(Scope{&document});
         for (std::size_t i = 0; i < objects->size(); ++i) {
-            if (GameObject* object = BuildObject((*objects)[i], JsonPointerChild("/objects", i), nullptr, document))
+            if (GameObject* object = BuildObject((*objects)[i], JsonPointerChild("/objects", i), nullptr, scope))
                 scene.roots.push_back(object);
         }
         document.roots = scene.roots;
         engine_.Resources().AddScene(std::move(scene));
     }
 
-    GameObject* BuildObject(const json& description, const std::string& pointer, Transform* parent,
-                            Document& document) {
+    GameObject* BuildObject(const json& description, const std::string& pointer, Transform* parent, Scope& scope) {
+        Document& document = *scope.document;
         if (!description.is_object()) {
             Error(document.file, pointer,
                   std::string("expected an object description, found ") + JsonTypeName(description));
             return nullptr;
         }
+        if (description.contains("instance")) return BuildInstance(description, pointer, parent, scope);
         const std::string name =
             description.value("name", json("Object")).is_string() ? description.value("name", "Object") : "Object";
         GameObject& object = engine_.Resources().Prototypes().NewObject(name, parent);
-        objects_.push_back({&description, pointer, &object, &document});
+        objects_.push_back({&description, pointer, &object, &scope});
         if (const auto components = description.find("components"); components != description.end()) {
             if (!components->is_array()) {
                 Error(document.file, pointer + "/components", "expected an array of components");
@@ -283,11 +325,88 @@ private:
             } else {
                 for (std::size_t i = 0; i < children->size(); ++i) {
                     BuildObject((*children)[i], JsonPointerChild(pointer + "/children", i), &object.GetTransform(),
-                                document);
+                                scope);
                 }
             }
         }
         return &object;
+    }
+
+    // A copy of a template's hierarchy, built from its descriptions so that its paths resolve
+    // within the copy, then changed by the overrides written where it is placed.
+    GameObject* BuildInstance(const json& description, const std::string& pointer, Transform* parent, Scope& outer) {
+        const std::string& file = outer.document->file;
+        for (const auto& [key, value] : description.items()) {
+            if (!IsOneOf(kInstanceKeys, key)) Error(file, JsonPointerChild(pointer, key), "unknown member of an instance");
+        }
+        Document* placed = PlacedTemplate(description["instance"], file, pointer + "/instance");
+        if (!placed) return nullptr;
+        Scope& inner = scopes_.emplace_back(Scope{placed});
+        placing_.push_back(TemplateName(*placed));
+        GameObject* root = BuildObject(placed->root, "", parent, inner);
+        placing_.pop_back();
+        if (!root) return nullptr;
+        inner.root = root;
+        ApplyOverrides(description, pointer, *root, outer);
+        return root;
+    }
+
+    // The document of the template an instance names, or none once the problem is told.
+    Document* PlacedTemplate(const json& name, const std::string& file, const std::string& pointer) {
+        if (!name.is_string()) {
+            Error(file, pointer, std::string("expected the name of a template, found ") + JsonTypeName(name));
+            return nullptr;
+        }
+        const std::string templateName = name.get<std::string>();
+        const auto found = templateDocuments_.find(templateName);
+        if (found == templateDocuments_.end()) {
+            if (!IsInUnreadableFile(templateName))
+                Error(file, pointer, "expected the name of a template, no template '" + templateName + "'");
+            return nullptr;
+        }
+        const auto repeat = std::find(placing_.begin(), placing_.end(), templateName);
+        if (repeat != placing_.end()) {
+            std::string cycle;
+            for (auto each = repeat; each != placing_.end(); ++each) cycle += *each + " > ";
+            Error(file, pointer, "expected a template that does not place itself, found the cycle " + cycle + templateName);
+            return nullptr;
+        }
+        return found->second;
+    }
+
+    // The root's new name is given at once, as paths from outside find the instance by it.
+    void ApplyOverrides(const json& description, const std::string& pointer, GameObject& root, const Scope& outer) {
+        if (const auto name = description.find("name"); name != description.end() && name->is_string())
+            root.SetName(name->get<std::string>());
+        objects_.push_back({&description, pointer, &root, &outer, true});
+        if (const auto children = description.find("children"); children != description.end()) {
+            if (!children->is_object()) {
+                Error(outer.document->file, pointer + "/children", "expected an object of overrides by child path");
+            } else {
+                for (const auto& [path, override] : children->items()) {
+                    if (auto target = OverrideTarget(path, override, JsonPointerChild(pointer + "/children", path), root, outer))
+                        objects_.push_back(*target);
+                }
+            }
+        }
+    }
+
+    std::optional<PendingObject> OverrideTarget(const std::string& path, const json& override,
+                                                const std::string& pointer, GameObject& root, const Scope& outer) {
+        const std::string& file = outer.document->file;
+        Transform* target = root.GetTransform().Find(path);
+        if (!target) {
+            Error(file, pointer, "expected the path of an object in the instance, no object at '" + path + "'");
+            return std::nullopt;
+        }
+        if (!override.is_object()) {
+            Error(file, pointer, std::string("expected an object of overrides, found ") + JsonTypeName(override));
+            return std::nullopt;
+        }
+        for (const auto& [key, value] : override.items()) {
+            if (!IsOneOf(kOverrideKeys, key)) Error(file, JsonPointerChild(pointer, key), "unknown member of an override");
+        }
+        return PendingObject{&override, pointer, &target->GetGameObject(), &outer, true};
     }
 
     void AddComponentFrom(const json& description, const std::string& pointer, GameObject& object, Document& document) {
@@ -307,14 +426,14 @@ private:
     }
 
     void ReadObjectFields(const PendingObject& pending) {
-        current_ = pending.document;
-        ReadContext context(engine_.Types(), *this, pending.document->file, errors_);
+        current_ = pending.scope;
+        ReadContext context(engine_.Types(), *this, pending.scope->document->file, errors_);
+        if (pending.isOverride) return ReadOverride(pending, context);
         const json& description = *pending.description;
         GameObject& object = *pending.object;
         for (const auto& [key, value] : description.items()) {
-            if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end()) {
+            if (!IsOneOf(kObjectKeys, key))
                 context.Error(JsonPointerChild(pending.pointer, key), "unknown member of an object description");
-            }
         }
         ReadPlacement(description, object, context, pending.pointer);
         std::size_t index = 1;  // the transform comes first
@@ -331,6 +450,38 @@ private:
                        JsonPointerChild(pending.pointer + "/components", i));
             ++index;
         }
+    }
+
+    // An override's components are named by type: {"Type": {fields}}.
+    void ReadOverride(const PendingObject& pending, ReadContext& context) {
+        const json& override = *pending.description;
+        ReadPlacement(override, *pending.object, context, pending.pointer);
+        const auto components = override.find("components");
+        if (components == override.end()) return;
+        const std::string pointer = pending.pointer + "/components";
+        if (!components->is_object())
+            return context.Error(pointer, "expected an object of component fields by type name");
+        for (const auto& [typeName, fields] : components->items()) {
+            const std::string at = JsonPointerChild(pointer, typeName);
+            if (Component* component = OverriddenComponent(*pending.object, typeName, context, at))
+                ReadFields(fields, component->GetType(), component, nullptr, {}, context, at);
+        }
+    }
+
+    Component* OverriddenComponent(GameObject& object, const std::string& typeName, ReadContext& context,
+                                   const std::string& pointer) {
+        const TypeInfo* type = engine_.Types().FindByName(typeName);
+        std::vector<Component*> matches;
+        for (const auto& component : object.Components()) {
+            if (&component->GetType() == type) matches.push_back(component.get());
+        }
+        if (matches.size() == 1) return matches.front();
+        context.Error(pointer, matches.empty() ? "expected a component of the object, '" + object.GetName() +
+                                                     "' has no '" + typeName + "'"
+                                               : "expected a component type that appears once on the object, '" +
+                                                     object.GetName() + "' has " + std::to_string(matches.size()) +
+                                                     " of '" + typeName + "'");
+        return nullptr;
     }
 
     void ReadPlacement(const json& description, GameObject& object, ReadContext& context, const std::string& pointer) {
@@ -424,9 +575,12 @@ private:
     std::vector<ContentError> errors_;
     std::vector<std::string> unreadableNames_;  // by file name, what unreadable files would define
     std::deque<std::vector<Document>> documents_;  // stable: objects point at their documents
+    std::map<std::string, Document*, std::less<>> templateDocuments_;  // the first of each name
+    std::deque<Scope> scopes_;                                      // stable: pending objects point at them
+    std::vector<std::string> placing_;  // the templates being built, outermost first, against cycles
     std::vector<PendingObject> objects_;
     std::vector<PendingAsset> assets_;
-    const Document* current_ = nullptr;
+    const Scope* current_ = nullptr;
     std::string layerCollisionsPointer_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/audio/AudioTypes.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/content/ResourceStore.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
@@ -33,6 +34,7 @@ Engine::Engine(std::shared_ptr<TypeRegistry> types)
     types_->Register<BoxCollider>();
     types_->Register<CircleCollider>();
     RegisterRenderTypes(*types_);
+    RegisterCameraTypes(*types_);
     RegisterUiTypes(*types_);
     RegisterAudioTypes(*types_);
     RegisterScriptTypes(*types_);

@@ -9,8 +9,8 @@
 #include "apps/desktop/SdlLibrary.h"
 #include "apps/desktop/TextPainter.h"
 #include "engine/Engine.h"
-#include "engine/render/RenderList.h"
-#include "engine/render/RenderListBuilder.h"
+#include "engine/frame/RenderList.h"
+#include "engine/frame/RenderListBuilder.h"
 #include "game/autopilot/Autopilot.h"
 
 #include <filesystem>

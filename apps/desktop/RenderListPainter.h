@@ -3,7 +3,7 @@
 #include "apps/desktop/Letterbox.h"
 #include "apps/desktop/ShapeMesh.h"
 #include "apps/desktop/TextPainter.h"
-#include "engine/render/RenderList.h"
+#include "engine/frame/RenderList.h"
 
 #include <SDL.h>
 

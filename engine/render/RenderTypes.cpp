@@ -1,6 +1,5 @@
 #include "engine/render/RenderTypes.h"
 
-#include "engine/camera/Camera.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
@@ -15,7 +14,6 @@ void RegisterRenderTypes(TypeRegistry& types) {
                                                     {"Rectangle", SpriteShape::Rectangle}});
     types.Register<SpritePrimitive>();
     types.Register<Sprite>();
-    types.Register<Camera>();
     types.Register<Renderer>();
     types.Register<SpriteRenderer>();
     types.Register<ParticleEmitter>();

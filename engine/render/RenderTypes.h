@@ -4,7 +4,7 @@ namespace engine {
 
 class TypeRegistry;
 
-// The camera, sprites and world renderers, with their enumerations.
+// Sprites and world renderers, with their enumerations.
 void RegisterRenderTypes(TypeRegistry& types);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/UiTypes.h"
 
+#include "engine/camera/CameraTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/Button.h"
@@ -15,6 +16,7 @@ namespace engine {
 
 void RegisterUiTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
+    RegisterCameraTypes(types);
     types.RegisterEnum<TextAlignment>("TextAlignment", {{"UpperLeft", TextAlignment::UpperLeft},
                                                         {"UpperCenter", TextAlignment::UpperCenter},
                                                         {"UpperRight", TextAlignment::UpperRight},

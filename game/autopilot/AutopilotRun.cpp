@@ -9,8 +9,8 @@
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/DeathWatch.h"
 #include "game/autopilot/PilotProfile.h"
-#include "game/core/GameApp.h"
 #include "game/core/GameWorld.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 
 #include <algorithm>
@@ -48,8 +48,7 @@ void Fill(RunReport& report, const PlayerAirplane& ship) {
     report.level = stats.Level();
     report.bossesBeaten = stats.DestroyedBosses();
     report.enemiesDestroyed = stats.DestroyedEnemies();
-    const GameApp* run = GameApp::instance.Get();
-    if (run && run->world) report.rounds = run->world->CurrentRound();
+    if (const GameWorld* world = RunWorld()) report.rounds = world->CurrentRound();
 }
 
 // How a run ended, frame by frame: by its scene being left, a ship that stays dead, or no progress.

@@ -1,12 +1,12 @@
 #include "game/bosses/Boss.h"
 
 #include "engine/Engine.h"
+#include "engine/camera/Camera.h"
 #include "engine/math/MathUtil.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/GameWorld.h"
-#include "game/enemies/RunLookup.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerStats.h"
-#include "game/player/RunCamera.h"
 
 namespace game {
 

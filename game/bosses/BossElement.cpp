@@ -5,8 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/GameWorldNumerics.h"
+#include "game/core/RunLookup.h"
 #include "game/enemies/HealthUI.h"
-#include "game/enemies/RunLookup.h"
 #include "game/player/PlayerStats.h"
 #include "game/units/DieEffect.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "game/enemies/RunLookup.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerStats.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/bosses/BossElement.h"
 #include "game/core/GameWorldNumerics.h"
-#include "game/enemies/RunLookup.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerStats.h"
 
 #include <cmath>

@@ -5,8 +5,8 @@
 #include "game/bosses/BossElement.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GameWorldNumerics.h"
+#include "game/core/RunLookup.h"
 #include "game/enemies/AutoBulletShoot.h"
-#include "game/enemies/RunLookup.h"
 #include "game/player/PlayerStats.h"
 
 #include <algorithm>

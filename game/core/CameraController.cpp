@@ -1,10 +1,10 @@
 #include "game/core/CameraController.h"
 
-#include "engine/camera/Camera.h"
 #include "engine/Engine.h"
+#include "engine/camera/Camera.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "game/core/GameApp.h"
 #include "game/core/GameSettings.h"
+#include "game/core/RunLookup.h"
 
 #include <cmath>
 
@@ -13,8 +13,7 @@ namespace game {
 namespace {
 
 float RunCameraHeight(const engine::Component& asker) {
-    const GameApp* app = GameApp::instance.Get();
-    if (app && app->settings) return app->settings->cameraHeight;
+    if (const GameSettings* settings = RunSettings()) return settings->cameraHeight;
     asker.GetEngine().GetLog().Error("CameraController: no run root with settings to take the camera height from.");
     return 0;
 }

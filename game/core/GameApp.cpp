@@ -61,11 +61,17 @@ void GameApp::SpawnShip() {
         if (self) self->PlayerRevived();
     });
     ship->damageTaken.Subscribe([self] {
-        if (self) self->PlayerShipDamageTaken();
+        if (self) self->RefreshDisplay();
+    });
+    const engine::Ref<PlayerAirplane> scrolledShip(ship);
+    world->scrolled.Subscribe([scrolledShip](float step) {
+        if (!scrolledShip) return;
+        PlayerStats& stats = scrolledShip->PlayerStats();
+        stats.SetTraveledDistance(stats.TraveledDistance() + step);
     });
 }
 
-void GameApp::PlayerShipDamageTaken() {
+void GameApp::RefreshDisplay() {
     if (gui) gui->Refresh();
 }
 

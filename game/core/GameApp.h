@@ -37,6 +37,8 @@ public:
 
     // Handler of the ship's death.
     void PlayerDie();
+    // Brings the run's display up to date with the ship and the world, if the run has one.
+    void RefreshDisplay();
 
     void OnCreate() override;
 
@@ -45,7 +47,6 @@ public:
 private:
     bool HasRunObjects() const;
     void SpawnShip();
-    void PlayerShipDamageTaken();
     void PlayerRevived();
 
     engine::Ref<PlayerAirplane> playerShip_;

@@ -1,16 +1,14 @@
 #include "game/core/GameWorld.h"
 
-#include "engine/camera/Camera.h"
 #include "engine/Engine.h"
+#include "engine/camera/Camera.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/CameraController.h"
-#include "game/core/GameApp.h"
 #include "game/core/GameSettings.h"
+#include "game/core/OptionalPrefabGenerator.h"
+#include "game/core/RandomPrefabGenerator.h"
+#include "game/core/RunLookup.h"
 #include "game/core/Section.h"
-#include "game/player/PlayerAirplane.h"
-#include "game/upgrades/OptionalPrefabGenerator.h"
-#include "game/upgrades/RandomPrefabGenerator.h"
-#include "game/upgrades/UpgradeObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr int kUpgradesOffered = 3;
 // How far above the view the background must reach before a new tile is needed.
 constexpr float kBackgroundMargin = 5;
 
@@ -51,29 +48,14 @@ void GameWorld::EnterNewSection(Section& section) {
     ++currentSectionNumber_;
 }
 
-std::vector<engine::Ref<UpgradeObject>> GameWorld::GetRandomUpgrades() {
-    std::vector<engine::Ref<UpgradeObject>> upgrades;
-    if (!playerUpgradesContainer) {
-        GetEngine().GetLog().Error("GameWorld: no playerUpgradesContainer to draw upgrades from.");
-        return upgrades;
-    }
-    for (const auto& card : playerUpgradesContainer->NextRandomN(kUpgradesOffered, GetEngine().GetRandom(), nullptr)) {
-        upgrades.emplace_back(card ? card->GetComponent<UpgradeObject>() : nullptr);
-    }
-    return upgrades;
-}
-
 void GameWorld::OnUpdate() {
     if (paused_ || !isMovingRoot_) return;
-    const GameApp* app = GameApp::instance.Get();
-    if (!app || !app->settings || !moveRoot) return;
-    float speed = app->settings->globalSpeed;
+    const GameSettings* settings = RunSettings();
+    if (!settings || !moveRoot) return;
+    float speed = settings->globalSpeed;
     if (const Section* section = currentSection_.Get(); section && section->overrideMoveSpeed) speed = section->speed;
     const float step = speed * static_cast<float>(GetEngine().GetTime().DeltaTime());
-    if (PlayerAirplane* ship = app->PlayerShip()) {
-        PlayerStats& stats = ship->PlayerStats();
-        stats.SetTraveledDistance(stats.TraveledDistance() + step);
-    }
+    if (scrolled.HasSubscribers()) scrolled.Raise(step);
     moveRoot->Translate({0, -step, 0});
     SpawnBackgroundIfNeeded();
 }
@@ -131,9 +113,7 @@ Section* GameWorld::RandomSectionOf(std::span<const engine::Ref<Section>> prefab
 // At most one tile per frame, and only the current tile and the one below it live.
 void GameWorld::SpawnBackgroundIfNeeded() {
     const engine::Transform* current = backgroundCurrent.Get();
-    const GameApp* app = GameApp::instance.Get();
-    const CameraController* cameraController = app ? app->cameraController.Get() : nullptr;
-    const engine::Camera* camera = cameraController ? cameraController->Camera() : nullptr;
+    const engine::Camera* camera = RunCamera();
     if (!current || !camera || !backgroundPrefab || !backgroundRoot) return;
     const float top = current->Position().y + backgroundHeight * 0.5f;
     // The view covers the same rectangle when it is flipped.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/core/GameWorldNumerics.h"
@@ -21,7 +22,6 @@ namespace game {
 class OptionalPrefabGenerator;
 class RandomPrefabGenerator;
 class Section;
-class UpgradeObject;
 
 // The run's scrolling level: a column of sections under one moving root, moved
 // down every frame, topped up as sections leave the loading area, with every
@@ -42,6 +42,7 @@ public:
     engine::Ref<engine::GameObject> backgroundPrefab;
     float backgroundHeight = 20;
     engine::Ref<engine::Transform> backgroundCurrent;  // the topmost tile
+    engine::Event<float> scrolled;                     // each frame's scroll step, while it moves
 
     // Called once by the run root while it opens the run: stacks the first sections
     // and gives the generators fresh state.
@@ -68,9 +69,6 @@ public:
     std::span<const engine::Ref<Section>> ActiveSections() const { return activeSections_; }
 
     void EnterNewSection(Section& section);
-    // Three level-up cards in draw order; an entry is none when the draw gave a
-    // template without a card.
-    std::vector<engine::Ref<UpgradeObject>> GetRandomUpgrades();
 
     void OnUpdate() override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/GameApp.h"
+#include "game/core/RunLookup.h"
 
 #include <array>
 
@@ -14,8 +15,9 @@ constexpr std::array kPorts{engine::ScriptPort{"result", engine::ScriptPort::Kin
 std::span<const engine::ScriptPort> GetGameApp::Ports() const { return kPorts; }
 
 engine::Value GetGameApp::Evaluate(const engine::ScriptCall& /*call*/, std::string_view /*output*/) const {
-    if (!GameApp::instance) return {};
-    return engine::Ref<engine::TrackedObject>(GameApp::instance.Get());
+    GameApp* run = RunRoot();
+    if (!run) return {};
+    return engine::Ref<engine::TrackedObject>(run);
 }
 
 void GetGameApp::Reflect(engine::TypeBuilder<GetGameApp>& type) { type.Name("GetGameApp").Base<engine::ScriptNode>(); }

@@ -2,16 +2,15 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "game/core/GameApp.h"
 #include "game/core/GameWorld.h"
+#include "game/core/RunLookup.h"
 
 namespace game {
 
 engine::Vec2 Section::GetSize() const { return collider ? collider->Size() : engine::Vec2{}; }
 
 void Section::OnEnteredTrigger() {
-    const GameApp* app = GameApp::instance.Get();
-    if (app && app->world) app->world->EnterNewSection(*this);
+    if (GameWorld* world = RunWorld()) world->EnterNewSection(*this);
 }
 
 void Section::Reflect(engine::TypeBuilder<Section>& type) {

@@ -1,7 +1,7 @@
 #include "game/enemies/Crystal.h"
 
 #include "engine/reflect/TypeRegistry.h"
-#include "game/enemies/RunLookup.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerStats.h"
 
 namespace game {

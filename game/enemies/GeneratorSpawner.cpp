@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "game/upgrades/RandomPrefabGenerator.h"
+#include "game/core/RandomPrefabGenerator.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/GameWorldNumerics.h"
-#include "game/enemies/RunLookup.h"
+#include "game/core/RunLookup.h"
 #include "game/enemies/SimpleEnemy.h"
 #include "game/enemies/SystematicMonsterSpawner.h"
 

@@ -1,15 +1,15 @@
 #include "game/player/PlayerAirplane.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
-#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/MathUtil.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerBulletSpawner.h"
-#include "game/player/RunCamera.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "game/player/PlayerBulletSpawner.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "game/core/GameApp.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/units/BulletBase.h"
 #include "game/units/UnitBase.h"
@@ -57,7 +57,7 @@ void PlayerBulletSpawner::SpawnBulletForPose(const BulletSpawnPose& pose) {
 
 // An aimed bullet ignores the gun's heading and the pose's angle alike.
 engine::Quat PlayerBulletSpawner::BulletRotation(const BulletSpawnPose& pose, engine::Vec3 spawnPoint) const {
-    const PlayerAirplane* ship = GameApp::instance ? GameApp::instance->PlayerShip() : nullptr;
+    const PlayerAirplane* ship = RunShip();
     if (pose.targetPlayer && ship) {
         const engine::Vec3 toShip = ship->GetTransform().Position() - spawnPoint;
         return engine::LookRotation(engine::Vec3::Forward(), engine::Normalized(engine::Vec3{toShip.x, toShip.y, 0}));

@@ -1,12 +1,11 @@
 #include "game/player/PlayerController.h"
 
 #include "engine/Engine.h"
+#include "engine/camera/Camera.h"
 #include "engine/input/InputAction.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "game/core/GameApp.h"
-#include "game/core/GameWorld.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
-#include "game/player/RunCamera.h"
 
 namespace game {
 
@@ -60,8 +59,7 @@ void PlayerController::ActionMoveDeltaPerformed(const engine::InputAction& actio
 // while this ship is dead.
 bool PlayerController::IsIgnoringInput() const {
     if (!IsActiveAndEnabled() || !airPlaneRef_) return true;
-    const GameApp* run = GameApp::instance.Get();
-    return run && run->world && run->world->Paused();
+    return IsRunPaused();
 }
 
 // An action of another kind would break what its handler relies on (a switch on

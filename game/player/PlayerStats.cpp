@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameSettings.h"
-#include "game/upgrades/CurrentRun.h"
-#include "game/upgrades/UpgradeObject.h"
+#include "game/core/RunLookup.h"
+#include "game/player/IUpgrade.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@ int PlayerStats::Score() const { return static_cast<int>(traveledDistance_ + sta
 // The threshold is read once, for the level held before the call.
 void PlayerStats::AddExperience(int rawExpToAdd) {
     experienceThisLevel_ += rawExpToAdd;
-    const GameApp* run = GameApp::instance.Get();
+    const GameApp* run = RunRoot();
     if (!run || !run->settings) return;
     const int need = run->settings->ExperienceForLevelUp(level_);
     if (need <= 0) {
@@ -30,9 +30,8 @@ void PlayerStats::AddExperience(int rawExpToAdd) {
     levelIncreased.Raise(gained);
 }
 
-void PlayerStats::ResolveLevel(const UpgradeObject& upgrade) {
-    const RunTargets run = RunTargets::Current();
-    if (run.Complete()) upgrade.Apply(*run.ship, *run.world);
+void PlayerStats::ResolveLevel(const IUpgrade& upgrade) {
+    if (const std::optional<RunTargets> run = RunShipAndWorld()) upgrade.Apply(run->ship, run->world);
     ++resolvedLevel_;
     levelResolved.Raise();
 }

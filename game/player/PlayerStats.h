@@ -4,7 +4,7 @@
 
 namespace game {
 
-class UpgradeObject;
+class IUpgrade;
 
 // The numbers of one run. The ship owns it, so every run starts from zero. Every
 // event is raised after the numbers it reports have changed.
@@ -15,7 +15,7 @@ public:
     engine::Event<> bossDestroyed;
     engine::Event<int> antiMatterCountChanged;  // the signed change
 
-    // World units scrolled in this run; the world adds its scroll step every frame.
+    // World units scrolled in this run; the run root adds the world's every scroll step.
     float TraveledDistance() const { return traveledDistance_; }
     void SetTraveledDistance(float distance) { traveledDistance_ = distance; }
     // Each ordinary enemy adds its own kill.
@@ -35,7 +35,7 @@ public:
     // Applies the chosen card to the current run (which refreshes the display), then
     // counts the level as resolved; nothing checks that one is pending. Outside a run
     // there is nothing to apply the card to, and the level is only counted.
-    void ResolveLevel(const UpgradeObject& upgrade);
+    void ResolveLevel(const IUpgrade& upgrade);
     void OnBossDestroyed();
     void SetAntiMatterCount(int count);
     // No floor: spenders check the balance first.

@@ -7,6 +7,7 @@
 #include "game/app/GameInstance.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameWorld.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/player/PlayerStats.h"
 
@@ -27,7 +28,7 @@ void AddStats(engine::StateHash& hash, const PlayerStats& stats) {
 
 // The run root of this engine's scene; the static instance may still name another engine's.
 const GameApp* RunOf(engine::Engine& engine) {
-    const GameApp* run = GameApp::instance.Get();
+    const GameApp* run = RunRoot();
     return run && &run->GetEngine() == &engine ? run : nullptr;
 }
 

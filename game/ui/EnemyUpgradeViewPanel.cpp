@@ -3,12 +3,10 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameWorld.h"
-#include "game/enemies/RunLookup.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/player/PlayerStats.h"
-#include "game/ui/RunChoiceLookup.h"
 #include "game/ui/WorldModifierSelectionUI.h"
-#include "game/upgrades/CurrentRun.h"
 #include "game/upgrades/UpgradeObject.h"
 
 namespace game {
@@ -64,9 +62,9 @@ void EnemyUpgradeViewPanel::RemoveClicked(int index) {
 
 void EnemyUpgradeViewPanel::Apply() {
     if (!IsOpen()) return;
-    const RunTargets run = RunTargets::Current();
-    for (std::size_t i = 0; i < upgrades_.size() && run.Complete(); ++i) {
-        if (upgradeStatus_[i] && upgrades_[i]) upgrades_[i]->Apply(*run.ship, *run.world);
+    const std::optional<RunTargets> run = RunShipAndWorld();
+    for (std::size_t i = 0; i < upgrades_.size() && run; ++i) {
+        if (upgradeStatus_[i] && upgrades_[i]) upgrades_[i]->Apply(run->ship, run->world);
     }
     SetRunPaused(false);
     GetGameObject().SetActive(false);

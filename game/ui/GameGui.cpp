@@ -10,7 +10,7 @@
 #include "game/app/GameInstance.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GameWorld.h"
-#include "game/enemies/RunLookup.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/ui/EnemyUpgradeViewPanel.h"
 #include "game/ui/GameOverPanel.h"

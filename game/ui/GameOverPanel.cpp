@@ -10,7 +10,7 @@
 #include "game/app/AdsUtilities.h"
 #include "game/app/GameInstance.h"
 #include "game/app/PlayerSaveData.h"
-#include "game/enemies/RunLookup.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/ui/SceneNames.h"
 #include "game/ui/SetLabel.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GameWorld.h"
-#include "game/enemies/RunLookup.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/player/PlayerBulletSpawner.h"
 #include "game/ui/SetLabel.h"

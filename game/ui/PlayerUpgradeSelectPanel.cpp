@@ -5,11 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameWorld.h"
-#include "game/enemies/RunLookup.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerStats.h"
-#include "game/ui/RunChoiceLookup.h"
 #include "game/ui/WorldModifierSelectionUI.h"
-#include "game/upgrades/CurrentRun.h"
+#include "game/upgrades/DrawLevelUpCards.h"
 #include "game/upgrades/UpgradeObject.h"
 #include "game/upgrades/WorldModifierBase.h"
 
@@ -46,8 +45,8 @@ void PlayerUpgradeSelectPanel::OpenAndInit() {
 }
 
 void PlayerUpgradeSelectPanel::DrawOffer() {
-    GameWorld* world = RunTargets::Current().world;
-    upgrades_ = world ? world->GetRandomUpgrades() : std::vector<engine::Ref<UpgradeObject>>{};
+    const std::optional<RunTargets> run = RunShipAndWorld();
+    upgrades_ = run ? DrawLevelUpCards(run->world) : std::vector<engine::Ref<UpgradeObject>>{};
     if (WorldModifierSelectionUI* list = CardList()) list->Initialize(upgrades_);
 }
 
@@ -77,8 +76,8 @@ void PlayerUpgradeSelectPanel::UpgradeIndexClicked(int index) {
 void PlayerUpgradeSelectPanel::NoUpgrade() {
     if (!IsOpen()) return;
     SetRunPaused(false);
-    const RunTargets run = RunTargets::Current();
-    if (addExpModifier && run.Complete()) addExpModifier->Apply(*run.ship, *run.world);
+    const std::optional<RunTargets> run = RunShipAndWorld();
+    if (addExpModifier && run) addExpModifier->Apply(run->ship, run->world);
     GetGameObject().SetActive(false);
 }
 

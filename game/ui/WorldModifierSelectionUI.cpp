@@ -4,8 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Button.h"
-#include "game/ui/RunChoiceLookup.h"
-#include "game/upgrades/CurrentRun.h"
+#include "game/core/RunLookup.h"
 #include "game/upgrades/UpgradeObject.h"
 
 namespace game {
@@ -77,9 +76,9 @@ void WorldModifierSelectionUI::ClearInstances() {
 void WorldModifierSelectionUI::SelectIndex(int slot) {
     if (!instanceObjects_ || slot < 0 || slot >= static_cast<int>(instanceObjects_->size()) || taken_) return;
     taken_ = true;
-    const RunTargets run = RunTargets::Current();
+    const std::optional<RunTargets> run = RunShipAndWorld();
     for (const engine::Ref<UpgradeObject>& card : (*instanceObjects_)[slot]) {
-        if (card && run.Complete()) card->Apply(*run.ship, *run.world);
+        if (card && run) card->Apply(run->ship, run->world);
     }
     SetShowUI(false);
 }

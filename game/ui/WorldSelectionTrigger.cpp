@@ -3,11 +3,11 @@
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/core/RandomPrefabGenerator.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/ui/EnemyUpgradeViewPanel.h"
 #include "game/ui/GameGui.h"
-#include "game/ui/RunChoiceLookup.h"
-#include "game/upgrades/RandomPrefabGenerator.h"
 #include "game/upgrades/UpgradeObject.h"
 
 #include <algorithm>

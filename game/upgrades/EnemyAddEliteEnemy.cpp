@@ -3,7 +3,7 @@
 #include "engine/core/AssetValidation.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/GameWorld.h"
-#include "game/upgrades/OptionalPrefabGenerator.h"
+#include "game/core/OptionalPrefabGenerator.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "game/core/GameSettings.h"
 #include "game/core/GameWorld.h"
 #include "game/core/GameWorldNumerics.h"
-#include "game/upgrades/CurrentRun.h"
+#include "game/core/RunLookup.h"
 #include "game/upgrades/WorldModifierBase.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ public:
     bool upgradeBlack = true;
 
     void Apply(PlayerAirplane& /*airplane*/, GameWorld& world) const override {
-        const Value cap = Cap(CurrentRunSettings());
+        const Value cap = Cap(RunSettingsOrDefaults());
         for (const EHitType colour : EnabledColours()) {
             Value& target = world.WorldNumerics().*Target(colour);
             target = Raised(target, cap);
@@ -33,7 +33,7 @@ public:
     }
 
     bool IsApplicable(const PlayerAirplane& /*airplane*/, const GameWorld& world) const override {
-        const Value cap = Cap(CurrentRunSettings());
+        const Value cap = Cap(RunSettingsOrDefaults());
         // std::any_of rather than the ranges form, which the browser build's library lacks.
         const std::vector<EHitType> colours = EnabledColours();
         return std::any_of(colours.begin(), colours.end(), [&](EHitType colour) {

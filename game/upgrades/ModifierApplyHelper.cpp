@@ -1,14 +1,14 @@
 #include "game/upgrades/ModifierApplyHelper.h"
 
 #include "engine/reflect/TypeRegistry.h"
-#include "game/upgrades/CurrentRun.h"
+#include "game/core/RunLookup.h"
 #include "game/upgrades/WorldModifierBase.h"
 
 namespace game {
 
 void ModifierApplyHelper::Apply() {
-    const RunTargets run = RunTargets::Current();
-    if (fixedModifier && run.Complete()) fixedModifier->Apply(*run.ship, *run.world);
+    const std::optional<RunTargets> run = RunShipAndWorld();
+    if (fixedModifier && run) fixedModifier->Apply(run->ship, run->world);
 }
 
 void ModifierApplyHelper::Reflect(engine::TypeBuilder<ModifierApplyHelper>& type) {

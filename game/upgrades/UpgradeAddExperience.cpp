@@ -2,14 +2,14 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/GameSettings.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
-#include "game/upgrades/CurrentRun.h"
 
 namespace game {
 
 void UpgradeAddExperience::Apply(PlayerAirplane& airplane, GameWorld& /*world*/) const {
     PlayerStats& stats = airplane.PlayerStats();
-    const float threshold = static_cast<float>(CurrentRunSettings().ExperienceForLevelUp(stats.Level()));
+    const float threshold = static_cast<float>(RunSettingsOrDefaults().ExperienceForLevelUp(stats.Level()));
     const auto amount = static_cast<int>(static_cast<float>(fixedExperienceToAdd) + nextLevelPercentageToAdd * threshold);
     stats.AddExperience(amount);
 }

@@ -2,8 +2,8 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/GameSettings.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
-#include "game/upgrades/CurrentRun.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ void UpgradeHealth::Apply(PlayerAirplane& airplane, GameWorld& /*world*/) const 
 }
 
 bool UpgradeHealth::IsApplicable(const PlayerAirplane& airplane, const GameWorld& /*world*/) const {
-    return airplane.MaxHealth < CurrentRunSettings().maxMaxHealth;
+    return airplane.MaxHealth < RunSettingsOrDefaults().maxMaxHealth;
 }
 
 void UpgradeHealth::Reflect(engine::TypeBuilder<UpgradeHealth>& type) {

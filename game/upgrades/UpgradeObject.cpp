@@ -2,8 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/GameApp.h"
-#include "game/ui/GameGui.h"
-#include "game/upgrades/CurrentRun.h"
+#include "game/core/RunLookup.h"
 #include "game/upgrades/ModifierList.h"
 #include "game/upgrades/WorldModifierBase.h"
 
@@ -20,8 +19,7 @@ bool UpgradeObject::IsApplicable(const PlayerAirplane& airplane, const GameWorld
 
 void UpgradeObject::Apply(PlayerAirplane& airplane, GameWorld& world) const {
     ApplyAll(upgrades, airplane, world);
-    const GameApp* app = GameApp::instance.Get();
-    if (app && app->gui) app->gui->Refresh();
+    if (GameApp* run = RunRoot()) run->RefreshDisplay();
 }
 
 void UpgradeObject::Reflect(engine::TypeBuilder<UpgradeObject>& type) {

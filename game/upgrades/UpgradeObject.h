@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "game/upgrades/IOptionalPrefab.h"
+#include "game/core/IOptionalPrefab.h"
+#include "game/player/IUpgrade.h"
 
 #include <memory>
 #include <vector>
@@ -20,7 +21,7 @@ class WorldModifierBase;
 // The component of an upgrade card template: the modifiers the card applies
 // together. The rest of the card's template is what the card shows. A card
 // instance and its template apply the same, as only the list matters.
-class UpgradeObject : public engine::Behaviour, public IOptionalPrefab {
+class UpgradeObject : public engine::Behaviour, public IOptionalPrefab, public IUpgrade {
 public:
     std::vector<std::shared_ptr<WorldModifierBase>> upgrades;  // applied in list order
 
@@ -29,7 +30,7 @@ public:
     // An empty card is applicable.
     virtual bool IsApplicable(const PlayerAirplane& airplane, const GameWorld& world) const;
     // Applies every modifier without asking first, then refreshes the heads-up display once.
-    void Apply(PlayerAirplane& airplane, GameWorld& world) const;
+    void Apply(PlayerAirplane& airplane, GameWorld& world) const override;
 
     static void Reflect(engine::TypeBuilder<UpgradeObject>& type);
 };

@@ -2,8 +2,8 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/GameSettings.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
-#include "game/upgrades/CurrentRun.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ void UpgradeSwitchWeaponDamageBoost::Apply(PlayerAirplane& airplane, GameWorld& 
 }
 
 bool UpgradeSwitchWeaponDamageBoost::IsApplicable(const PlayerAirplane& airplane, const GameWorld& /*world*/) const {
-    return airplane.SwitchWeaponExtraDamage < CurrentRunSettings().maxExtraDamageAfterSwitchWeapon;
+    return airplane.SwitchWeaponExtraDamage < RunSettingsOrDefaults().maxExtraDamageAfterSwitchWeapon;
 }
 
 void UpgradeSwitchWeaponDamageBoost::Reflect(engine::TypeBuilder<UpgradeSwitchWeaponDamageBoost>& type) {

@@ -2,8 +2,8 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/GameSettings.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
-#include "game/upgrades/CurrentRun.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ void UpgradeSwitchWeaponShootBoost::Apply(PlayerAirplane& airplane, GameWorld& /
 }
 
 bool UpgradeSwitchWeaponShootBoost::IsApplicable(const PlayerAirplane& airplane, const GameWorld& /*world*/) const {
-    return airplane.SwitchWeaponShootSpeedFactor < CurrentRunSettings().maxShootFactorAfterSwitchWeapon;
+    return airplane.SwitchWeaponShootSpeedFactor < RunSettingsOrDefaults().maxShootFactorAfterSwitchWeapon;
 }
 
 void UpgradeSwitchWeaponShootBoost::Reflect(engine::TypeBuilder<UpgradeSwitchWeaponShootBoost>& type) {

@@ -1,7 +1,7 @@
 #include "game/upgrades/WorldModifierBase.h"
 
 #include "engine/reflect/TypeRegistry.h"
-#include "game/upgrades/CurrentRun.h"
+#include "game/core/RunLookup.h"
 
 namespace game {
 

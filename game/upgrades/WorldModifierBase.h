@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Asset.h"
-#include "game/upgrades/IOptionalPrefab.h"
+#include "game/core/IOptionalPrefab.h"
 #include "game/upgrades/ModifierVisualDef.h"
 
 namespace engine {

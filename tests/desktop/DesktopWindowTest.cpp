@@ -1,7 +1,7 @@
 #include "apps/desktop/DesktopApp.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/render/BuildRenderList.h"
+#include "engine/frame/BuildRenderList.h"
 #include "engine/ui/UiRect.h"
 #include "game/core/GameApp.h"
 #include "game/enemies/SimpleEnemy.h"

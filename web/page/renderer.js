@@ -1,4 +1,4 @@
-// Draws one frame of the game's flat render list (see engine/render/FlatRenderList.h)
+// Draws one frame of the game's flat render list (see engine/frame/FlatRenderList.h)
 // on a canvas 2D context. The list is in screen pixels with y up; the canvas has y
 // down, so every y is mirrored against the canvas height.
 

@@ -2,7 +2,7 @@
 
 #include "apps/common/GameContent.h"
 #include "engine/camera/Camera.h"
-#include "engine/render/ScreenSize.h"
+#include "engine/frame/ApplyScreenSize.h"
 
 #include <emscripten/console.h>
 

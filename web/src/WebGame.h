@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "engine/render/FlatRenderList.h"
-#include "engine/render/RenderList.h"
-#include "engine/render/RenderListBuilder.h"
+#include "engine/frame/FlatRenderList.h"
+#include "engine/frame/RenderList.h"
+#include "engine/frame/RenderListBuilder.h"
 #include "engine/ui/PointerRouter.h"
 #include "web/src/WebAudioEvents.h"
 

@@ -1,8 +1,8 @@
 #include "engine/render/ParticleEmitter.h"
 
-#include "engine/camera/Camera.h"
 #include "engine/Engine.h"
-#include "engine/render/BuildRenderList.h"
+#include "engine/camera/Camera.h"
+#include "engine/frame/BuildRenderList.h"
 #include "engine/render/RenderTypes.h"
 #include "tests/engine/math/MathTestUtil.h"
 

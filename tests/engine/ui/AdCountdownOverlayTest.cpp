@@ -1,8 +1,8 @@
 #include "engine/ui/AdCountdownOverlay.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/render/BuildRenderList.h"
-#include "engine/render/ScreenSize.h"
+#include "engine/frame/ApplyScreenSize.h"
+#include "engine/frame/BuildRenderList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFocus.h"

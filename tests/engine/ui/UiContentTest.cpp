@@ -1,7 +1,7 @@
 #include "engine/ContentLoader.h"
 #include "engine/camera/Camera.h"
 #include "engine/content/ResourceStore.h"
-#include "engine/render/BuildRenderList.h"
+#include "engine/frame/BuildRenderList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/UiLayout.h"
 
-#include "engine/render/ScreenSize.h"
+#include "engine/frame/ApplyScreenSize.h"
 #include "tests/engine/math/MathTestUtil.h"
 #include "tests/engine/ui/UiTestScene.h"
 

@@ -5,10 +5,11 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameWorld.h"
+#include "game/core/OptionalPrefabGenerator.h"
+#include "game/core/RandomPrefabsContainer.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/player/PlayerBulletSpawner.h"
-#include "game/upgrades/OptionalPrefabGenerator.h"
-#include "game/upgrades/RandomPrefabsContainer.h"
+#include "game/upgrades/DrawLevelUpCards.h"
 #include "game/upgrades/UpgradeObject.h"
 #include "game/upgrades/WorldModifierBase.h"
 #include "tests/game/GameTestEngine.h"
@@ -95,7 +96,7 @@ TEST_F(ShippedCardsTest, ResolvingManyLevelsAppliesOnlyCardsThatStillChangeSomet
     GameWorld& world = *GameApp::instance->world;
     game.RunFrames(1);
     for (int level = 0; level < 40; ++level) {
-        const auto offer = world.GetRandomUpgrades();
+        const auto offer = DrawLevelUpCards(world);
         ASSERT_EQ(offer.size(), 3u);
         for (const auto& card : offer) {
             ASSERT_TRUE(card);

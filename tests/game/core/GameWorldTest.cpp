@@ -1,9 +1,10 @@
-#include "engine/content/ResourceStore.h"
 #include "engine/Engine.h"
+#include "engine/content/ResourceStore.h"
 #include "game/core/CameraController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Section.h"
 #include "game/player/PlayerAirplane.h"
+#include "game/upgrades/DrawLevelUpCards.h"
 #include "game/upgrades/UpgradeObject.h"
 #include "tests/game/core/RunFixture.h"
 
@@ -181,7 +182,7 @@ TEST_F(GameWorldTest, InitResetsEveryListedGenerator) {
 
 TEST_F(GameWorldTest, RandomUpgradesAreThreeCardsInDrawOrder) {
     std::vector<std::string> cards;
-    for (const auto& card : World().GetRandomUpgrades())
+    for (const auto& card : DrawLevelUpCards(World()))
         cards.push_back(card ? card->GetGameObject().GetName() : "<none>");
 
     EXPECT_EQ(cards, (std::vector<std::string>{"CardB", "CardA", "CardB"}));

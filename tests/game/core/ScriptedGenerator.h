@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "game/upgrades/RandomPrefabGenerator.h"
+#include "game/core/RandomPrefabGenerator.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
+#include "game/core/RandomPrefabGenerator.h"
 #include "game/enemies/SimpleMonsterSpawner.h"
 #include "game/enemies/SimpleSpawner.h"
 #include "game/units/DamageTakerBase.h"
-#include "game/upgrades/RandomPrefabGenerator.h"
 #include "tests/game/enemies/EnemiesTest.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "engine/content/ResourceStore.h"
+#include "game/core/OptionalPrefabGenerator.h"
 #include "game/upgrades/EnemyAddEliteEnemy.h"
 #include "game/upgrades/EnemyUpgradeAmount.h"
 #include "game/upgrades/EnemyUpgradeHealth.h"
 #include "game/upgrades/EnemyUpgradeShoot.h"
 #include "game/upgrades/EnemyUpgradeSpeed.h"
-#include "game/upgrades/OptionalPrefabGenerator.h"
 #include "tests/game/upgrades/UpgradesFixture.h"
 
 #include <gtest/gtest.h>

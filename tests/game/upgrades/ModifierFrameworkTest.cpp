@@ -1,8 +1,9 @@
 #include "engine/content/ResourceStore.h"
+#include "game/core/OptionalPrefabGenerator.h"
+#include "game/core/RandomPrefabsContainer.h"
 #include "game/upgrades/CombinedModifier.h"
+#include "game/upgrades/DrawLevelUpCards.h"
 #include "game/upgrades/ModifierApplyHelper.h"
-#include "game/upgrades/OptionalPrefabGenerator.h"
-#include "game/upgrades/RandomPrefabsContainer.h"
 #include "game/upgrades/UpgradeHealth.h"
 #include "game/upgrades/UpgradeObject.h"
 #include "tests/game/upgrades/ProbeModifier.h"
@@ -141,7 +142,7 @@ TEST_F(ModifierFrameworkTest, TheRunResetsItsGeneratorsAndDrawsThreeLevelUpCards
     EXPECT_EQ(elites->availablePrefabs,
               (std::vector<engine::Ref<engine::GameObject>>{engine.Resources().FindTemplate("EliteA")}));
 
-    const auto cards = World().GetRandomUpgrades();
+    const auto cards = DrawLevelUpCards(World());
     ASSERT_EQ(cards.size(), 3u);
     for (const auto& card : cards) {
         ASSERT_TRUE(card);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "game/upgrades/IOptionalPrefab.h"
+#include "game/core/IOptionalPrefab.h"
 
 namespace game::test {
 

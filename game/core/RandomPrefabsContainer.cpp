@@ -1,9 +1,9 @@
-#include "game/upgrades/RandomPrefabsContainer.h"
+#include "game/core/RandomPrefabsContainer.h"
 
 #include "engine/core/AssetValidation.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "game/upgrades/IOptionalPrefab.h"
-#include "game/upgrades/MathUtils.h"
+#include "game/core/IOptionalPrefab.h"
+#include "game/core/MathUtils.h"
 
 #include <fmt/format.h>
 

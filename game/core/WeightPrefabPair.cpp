@@ -1,4 +1,4 @@
-#include "game/upgrades/WeightPrefabPair.h"
+#include "game/core/WeightPrefabPair.h"
 
 #include "engine/reflect/TypeRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "game/upgrades/MathUtils.h"
+#include "game/core/MathUtils.h"
 
 #include "engine/math/Random.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/FlatRenderList.h"
+#include "engine/frame/FlatRenderList.h"
 
 #include "engine/math/Quat.h"
 

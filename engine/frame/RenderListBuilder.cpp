@@ -1,4 +1,4 @@
-#include "engine/render/RenderListBuilder.h"
+#include "engine/frame/RenderListBuilder.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/core/ComponentCast.h"

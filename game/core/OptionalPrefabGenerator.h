@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/upgrades/RandomPrefabGenerator.h"
+#include "game/core/RandomPrefabGenerator.h"
 
 #include <vector>
 

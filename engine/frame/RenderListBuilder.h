@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/frame/RenderList.h"
 #include "engine/render/PrimitiveSink.h"
-#include "engine/render/RenderList.h"
 #include "engine/ui/DrawItemSink.h"
 
 #include <vector>

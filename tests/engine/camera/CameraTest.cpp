@@ -1,9 +1,9 @@
 #include "engine/camera/Camera.h"
 
 #include "engine/Engine.h"
+#include "engine/camera/CameraTypes.h"
+#include "engine/frame/ApplyScreenSize.h"
 #include "engine/platform/LogCapture.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/render/ScreenSize.h"
 #include "tests/engine/math/MathTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ using test::Near;
 
 class CameraTest : public ::testing::Test {
 protected:
-    CameraTest() { RegisterRenderTypes(engine.Types()); }
+    CameraTest() { RegisterCameraTypes(engine.Types()); }
 
     Camera& NewCamera(Vec3 position, float size, const char* name = "Camera") {
         GameObject& object = engine.CreateObject(name);

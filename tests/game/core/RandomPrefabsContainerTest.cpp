@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/math/Random.h"
-#include "game/upgrades/MathUtils.h"
-#include "game/upgrades/RandomPrefabsContainer.h"
+#include "game/core/MathUtils.h"
+#include "game/core/RandomPrefabsContainer.h"
 #include "tests/game/GameTestEngine.h"
 #include "tests/game/upgrades/SelectableProbe.h"
 

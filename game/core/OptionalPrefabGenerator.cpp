@@ -1,4 +1,4 @@
-#include "game/upgrades/OptionalPrefabGenerator.h"
+#include "game/core/OptionalPrefabGenerator.h"
 
 #include "engine/math/Random.h"
 #include "engine/reflect/TypeRegistry.h"

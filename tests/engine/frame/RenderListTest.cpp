@@ -1,5 +1,5 @@
-#include "engine/render/BuildRenderList.h"
-#include "engine/render/RenderListBuilder.h"
+#include "engine/frame/BuildRenderList.h"
+#include "engine/frame/RenderListBuilder.h"
 
 #include "engine/ContentLoader.h"
 #include "engine/Engine.h"

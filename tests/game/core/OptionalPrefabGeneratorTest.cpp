@@ -1,6 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/math/Random.h"
-#include "game/upgrades/OptionalPrefabGenerator.h"
+#include "game/core/OptionalPrefabGenerator.h"
 #include "tests/game/GameTestEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/upgrades/RandomPrefabGenerator.h"
+#include "game/core/RandomPrefabGenerator.h"
 
 #include "engine/reflect/TypeRegistry.h"
 

@@ -1,6 +1,6 @@
-#include "engine/render/BuildRenderList.h"
+#include "engine/frame/BuildRenderList.h"
 
-#include "engine/render/RenderListBuilder.h"
+#include "engine/frame/RenderListBuilder.h"
 
 namespace engine {
 

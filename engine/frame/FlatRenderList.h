@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/RenderList.h"
+#include "engine/frame/RenderList.h"
 
 #include <functional>
 #include <span>

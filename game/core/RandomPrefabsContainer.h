@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/upgrades/RandomPrefabGenerator.h"
-#include "game/upgrades/WeightPrefabPair.h"
+#include "game/core/RandomPrefabGenerator.h"
+#include "game/core/WeightPrefabPair.h"
 
 #include <vector>
 

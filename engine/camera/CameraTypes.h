@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+// The orthographic camera.
+void RegisterCameraTypes(TypeRegistry& types);
+
+}  // namespace engine
