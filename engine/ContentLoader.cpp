@@ -60,6 +60,10 @@ const std::vector<std::string_view> kInstanceKeys = {
 const std::vector<std::string_view> kOverrideKeys = {
     "layer", "active", "position", "rotation", "scale", "survivesSceneLoads", "components"};
 
+// One file cannot nest objects this deep; instances within instances could, and copying,
+// hashing and destroying a hierarchy go down it one call per level.
+constexpr std::size_t kMaxObjectDepth = 256;
+
 bool IsOneOf(const std::vector<std::string_view>& keys, std::string_view key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
@@ -88,6 +92,33 @@ public:
     }
 
     GameObject* FindByPath(std::string_view path) const override {
+        GameObject* found = FindAlongPath(path);
+        return found && !standIns_.contains(found) ? found : nullptr;
+    }
+
+    bool IsInUnplacedInstance(std::string_view path) const override {
+        for (std::size_t end = path.find('/');; end = path.find('/', end + 1)) {
+            const GameObject* along = FindAlongPath(path.substr(0, end));
+            if (!along) return false;
+            if (standIns_.contains(along)) return true;
+            if (end == std::string_view::npos) return false;
+        }
+    }
+
+    GameObject* FindTemplate(std::string_view name) const override { return engine_.Resources().FindTemplate(name); }
+    std::shared_ptr<TrackedObject> FindAsset(std::string_view name) const override {
+        return engine_.Resources().FindAsset(name);
+    }
+    bool IsInUnreadableFile(std::string_view name) const override {
+        return std::find(unreadableNames_.begin(), unreadableNames_.end(), name) != unreadableNames_.end();
+    }
+    bool HasScene(std::string_view name) const override {
+        return engine_.Resources().FindScene(name) || IsInUnreadableFile(name);
+    }
+
+private:
+    // The object at a path, stand-ins included.
+    GameObject* FindAlongPath(std::string_view path) const {
         if (!current_) return nullptr;
         if (current_->root) {
             Transform* found = current_->root->GetTransform().Find(path);
@@ -102,15 +133,7 @@ public:
         }
         return nullptr;
     }
-    GameObject* FindTemplate(std::string_view name) const override { return engine_.Resources().FindTemplate(name); }
-    std::shared_ptr<TrackedObject> FindAsset(std::string_view name) const override {
-        return engine_.Resources().FindAsset(name);
-    }
-    bool IsInUnreadableFile(std::string_view name) const override {
-        return std::find(unreadableNames_.begin(), unreadableNames_.end(), name) != unreadableNames_.end();
-    }
 
-private:
     void Error(const std::string& file, const std::string& pointer, std::string message) {
         errors_.push_back({file, pointer, std::move(message)});
     }
@@ -126,7 +149,7 @@ private:
     // The document of a file, or none once its problem is reported.
     const json* Parsed(const ContentFiles::File& file) {
         if (file.document) return &*file.document;
-        Error(file.name, "", file.problem);
+        Error(file.name, file.problemPointer, file.problem);
         return nullptr;
     }
 
@@ -176,8 +199,8 @@ private:
         for (const auto& [key, value] : root.items()) {
             const std::string pointer = "/" + key;
             if (key == "fixedTimestep") {
-                if (!value.is_number() || value.get<double>() <= 0)
-                    Error(file, pointer, "expected a positive number of seconds");
+                if (!value.is_number() || !ProjectSettings::IsSoundFixedTimestep(value.get<double>()))
+                    Error(file, pointer, ProjectSettings::kFixedTimestepExpected);
                 else
                     settings.fixedTimestep = value.get<double>();
             } else if (key == "layers") {
@@ -306,6 +329,12 @@ private:
             return nullptr;
         }
         if (description.contains("instance")) return BuildInstance(description, pointer, parent, scope);
+        if (depth_ == kMaxObjectDepth) {
+            Error(document.file, pointer,
+                  "expected at most " + std::to_string(kMaxObjectDepth) +
+                      " objects within each other, instances included, found more");
+            return nullptr;
+        }
         const std::string name =
             description.value("name", json("Object")).is_string() ? description.value("name", "Object") : "Object";
         GameObject& object = engine_.Resources().Prototypes().NewObject(name, parent);
@@ -323,10 +352,12 @@ private:
             if (!children->is_array()) {
                 Error(document.file, pointer + "/children", "expected an array of objects");
             } else {
+                ++depth_;
                 for (std::size_t i = 0; i < children->size(); ++i) {
                     BuildObject((*children)[i], JsonPointerChild(pointer + "/children", i), &object.GetTransform(),
                                 scope);
                 }
+                --depth_;
             }
         }
         return &object;
@@ -337,18 +368,29 @@ private:
     GameObject* BuildInstance(const json& description, const std::string& pointer, Transform* parent, Scope& outer) {
         const std::string& file = outer.document->file;
         for (const auto& [key, value] : description.items()) {
-            if (!IsOneOf(kInstanceKeys, key)) Error(file, JsonPointerChild(pointer, key), "unknown member of an instance");
+            if (!IsOneOf(kInstanceKeys, key))
+                Error(file, JsonPointerChild(pointer, key), "unknown member of an instance");
         }
         Document* placed = PlacedTemplate(description["instance"], file, pointer + "/instance");
-        if (!placed) return nullptr;
+        if (!placed) return &StandIn(description, parent);
         Scope& inner = scopes_.emplace_back(Scope{placed});
         placing_.push_back(TemplateName(*placed));
         GameObject* root = BuildObject(placed->root, "", parent, inner);
         placing_.pop_back();
-        if (!root) return nullptr;
+        if (!root) return &StandIn(description, parent);
         inner.root = root;
         ApplyOverrides(description, pointer, *root, outer);
         return root;
+    }
+
+    // An empty object in place of an instance that cannot be placed, so that the paths into
+    // it are known for what they are: the instance's error stands for them.
+    GameObject& StandIn(const json& description, Transform* parent) {
+        const json name = description.value("name", json("Object"));
+        GameObject& standIn =
+            engine_.Resources().Prototypes().NewObject(name.is_string() ? name.get<std::string>() : "Object", parent);
+        standIns_.insert(&standIn);
+        return standIn;
     }
 
     // The document of the template an instance names, or none once the problem is told.
@@ -368,7 +410,8 @@ private:
         if (repeat != placing_.end()) {
             std::string cycle;
             for (auto each = repeat; each != placing_.end(); ++each) cycle += *each + " > ";
-            Error(file, pointer, "expected a template that does not place itself, found the cycle " + cycle + templateName);
+            Error(file, pointer,
+                  "expected a template that does not place itself, found the cycle " + cycle + templateName);
             return nullptr;
         }
         return found->second;
@@ -384,7 +427,8 @@ private:
                 Error(outer.document->file, pointer + "/children", "expected an object of overrides by child path");
             } else {
                 for (const auto& [path, override] : children->items()) {
-                    if (auto target = OverrideTarget(path, override, JsonPointerChild(pointer + "/children", path), root, outer))
+                    if (auto target =
+                            OverrideTarget(path, override, JsonPointerChild(pointer + "/children", path), root, outer))
                         objects_.push_back(*target);
                 }
             }
@@ -404,7 +448,8 @@ private:
             return std::nullopt;
         }
         for (const auto& [key, value] : override.items()) {
-            if (!IsOneOf(kOverrideKeys, key)) Error(file, JsonPointerChild(pointer, key), "unknown member of an override");
+            if (!IsOneOf(kOverrideKeys, key))
+                Error(file, JsonPointerChild(pointer, key), "unknown member of an override");
         }
         return PendingObject{&override, pointer, &target->GetGameObject(), &outer, true};
     }
@@ -476,11 +521,11 @@ private:
             if (&component->GetType() == type) matches.push_back(component.get());
         }
         if (matches.size() == 1) return matches.front();
-        context.Error(pointer, matches.empty() ? "expected a component of the object, '" + object.GetName() +
-                                                     "' has no '" + typeName + "'"
-                                               : "expected a component type that appears once on the object, '" +
-                                                     object.GetName() + "' has " + std::to_string(matches.size()) +
-                                                     " of '" + typeName + "'");
+        context.Error(pointer,
+                      matches.empty()
+                          ? "expected a component of the object, '" + object.GetName() + "' has no '" + typeName + "'"
+                          : "expected a component type that appears once on the object, '" + object.GetName() +
+                                "' has " + std::to_string(matches.size()) + " of '" + typeName + "'");
         return nullptr;
     }
 
@@ -568,6 +613,9 @@ private:
         for (const AssetWarning& warning : validation.Warnings()) {
             engine_.GetLog().Warning(ContentError{pending.document->file, warning.pointer, warning.message}.ToString());
         }
+        for (const AssetWarning& rejection : validation.Rejections()) {
+            Error(pending.document->file, rejection.pointer, rejection.message);
+        }
     }
 
     Engine& engine_;
@@ -576,8 +624,10 @@ private:
     std::vector<std::string> unreadableNames_;  // by file name, what unreadable files would define
     std::deque<std::vector<Document>> documents_;  // stable: objects point at their documents
     std::map<std::string, Document*, std::less<>> templateDocuments_;  // the first of each name
-    std::deque<Scope> scopes_;                                      // stable: pending objects point at them
-    std::vector<std::string> placing_;  // the templates being built, outermost first, against cycles
+    std::deque<Scope> scopes_;              // stable: pending objects point at them
+    std::vector<std::string> placing_;      // the templates being built, outermost first, against cycles
+    std::size_t depth_ = 0;                 // of the object being built, counted through instances
+    std::set<const GameObject*> standIns_;  // for instances that could not be placed
     std::vector<PendingObject> objects_;
     std::vector<PendingAsset> assets_;
     const Scope* current_ = nullptr;

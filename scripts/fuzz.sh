@@ -35,6 +35,23 @@ seed_content_corpus() {
     name="$(printf '%s' "$file" | md5sum | cut -c1-16)"
     { printf "$slot"; cat "$file"; } >"$corpus/seed-$name"
   done < <(find "$root/content" "$root/tests/content" -name '*.json' -print0)
+  # Content at the loader's limits: a hierarchy as deep as it allows and one far deeper, and
+  # settings with numbers at the ends of what JSON holds.
+  { printf '\x00'; nested_template 127; } >"$corpus/seed-deepest-template"
+  { printf '\x00'; nested_template 300; } >"$corpus/seed-too-deep-template"
+  local setting
+  for setting in '.fixedTimestep = 1e-9' '.fixedTimestep = 5e-324' '.fixedTimestep = 1e300' \
+    '.referenceResolution = [0, 1e38]' '.randomSeed = 18446744073709551615'; do
+    name="$(printf '%s' "$setting" | md5sum | cut -c1-16)"
+    { printf '\x03'; jq "$setting" "$root/content/project.json"; } >"$corpus/seed-setting-$name"
+  done
+}
+
+# A template whose objects nest DEPTH children deep.
+nested_template() {
+  local depth="$1" text='{"name": "Leaf"}' i
+  for ((i = 0; i < depth; i++)); do text="{\"children\": [$text]}"; done
+  printf '%s' "$text"
 }
 
 run_target() {
@@ -69,8 +86,20 @@ seed_save_corpus() {
   : >"$corpus/seed-empty"
 }
 
+# Recording seeds: a short run recorded as `play --record` writes it, without the closing
+# checksum, which the recording fuzzer adds to every input itself.
+seed_recording_corpus() {
+  local corpus="$1"
+  mkdir -p "$corpus"
+  "$fuzz_dir/apps/cli/velmora-cli" play "$root/tests/content/autopilot" --autopilot --record "$corpus/run.rec" >/dev/null
+  head -c -8 "$corpus/run.rec" >"$corpus/seed-autopilot-run"
+  rm "$corpus/run.rec"
+}
+
 seed_content_corpus "$fuzz_dir/corpus/content"
 seed_save_corpus "$fuzz_dir/corpus/save"
-mkdir -p "$root/fuzz/regressions/save"
+seed_recording_corpus "$fuzz_dir/corpus/recording"
+mkdir -p "$root/fuzz/regressions/save" "$root/fuzz/regressions/recording"
 run_target content_file_fuzzer "$fuzz_dir/corpus/content" "$root/fuzz/regressions/content" "$@"
 run_target save_file_fuzzer "$fuzz_dir/corpus/save" "$root/fuzz/regressions/save" "$@"
+run_target recording_file_fuzzer "$fuzz_dir/corpus/recording" "$root/fuzz/regressions/recording" "$@"

@@ -1,6 +1,7 @@
 #include "apps/cli/CliOptions.h"
 
 #include "apps/common/ParseInteger.h"
+#include "apps/common/SameName.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,12 +11,16 @@ namespace cli {
 
 namespace {
 
+// A day of game time: a run of the first scene is a look at it, not a soak.
+constexpr double kLongestRunSeconds = 86400;
+
 // Floating from_chars is missing from some standard libraries the project builds with.
 std::optional<double> ParseSeconds(std::string_view text) {
     const std::string copy(text);
     char* end = nullptr;
     const double value = std::strtod(copy.c_str(), &end);
-    if (copy.empty() || end != copy.c_str() + copy.size() || !std::isfinite(value) || value < 0) return std::nullopt;
+    if (copy.empty() || end != copy.c_str() + copy.size() || !(value >= 0 && value <= kLongestRunSeconds))
+        return std::nullopt;
     return value;
 }
 
@@ -52,7 +57,7 @@ std::string ParseRunOptions(std::span<const std::string_view> options, CliOption
         if (option == "--seconds") {
             if (sawSeconds) return "--seconds is given twice";
             const auto seconds = value ? ParseSeconds(*value) : std::nullopt;
-            if (!seconds) return ExpectedValue(option, "a number of seconds", value);
+            if (!seconds) return ExpectedValue(option, "a number of seconds from 0 to 86400", value);
             parsed.seconds = *seconds;
             sawSeconds = true;
         } else if (option == "--seed") {
@@ -115,7 +120,8 @@ std::string ParsePlayOptions(std::span<const std::string_view> options, CliOptio
             if (parsed.ship) return "--ship is given twice";
             if (!value || value->empty() || IsOption(*value))
                 return ExpectedValue(option, "a ship's index or name, or 'all'", value);
-            parsed.ship = std::string(*value);
+            // Ship names are matched in any case, and so is the word that means every ship.
+            parsed.ship = apps::SameName(*value, "all") ? std::string("all") : std::string(*value);
         } else if (option == "--pilot") {
             if (parsed.pilot) return "--pilot is given twice";
             if (!value || value->empty() || IsOption(*value)) return ExpectedValue(option, "a pilot's name", value);
@@ -208,7 +214,8 @@ const char* UsageText() {
            "      'file: /json/pointer: message'; exits 1 if there is any.\n"
            "  velmora-cli run DIR [--seconds N] [--seed S]\n"
            "      Loads DIR, opens its first scene and runs it at 60 frames a second\n"
-           "      for N seconds of game time (default 5); S replaces the random seed.\n"
+           "      for N seconds of game time (default 5, at most 86400); S replaces the\n"
+           "      random seed.\n"
            "  velmora-cli play DIR --autopilot [--runs N] [--seed S] [--ship K] [--pilot P]\n"
            "                   [--jobs J] [--data D] [--json FILE] [--record FILE]\n"
            "      Plays N whole runs of DIR (default 1) with the autopilot as fast as\n"

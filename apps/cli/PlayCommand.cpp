@@ -1,11 +1,13 @@
 #include "apps/cli/PlayCommand.h"
 
+#include "apps/cli/InterruptSignals.h"
 #include "apps/cli/PlayJson.h"
 #include "apps/cli/ProgressBar.h"
 #include "apps/cli/RunDataDirectory.h"
 #include "apps/cli/RunQueue.h"
 #include "apps/common/GameContent.h"
 #include "apps/common/ParseInteger.h"
+#include "apps/common/SameName.h"
 #include "engine/Engine.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/platform/AtomicFile.h"
@@ -38,12 +40,6 @@ struct PlannedRun {
     std::size_t ship;
 };
 
-bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 // "all", an index or a name (in any case) of the content's ships; none when it names none.
 std::optional<std::vector<std::size_t>> ResolveShips(const std::optional<std::string>& wanted,
                                                      const std::vector<std::string>& names) {
@@ -51,7 +47,7 @@ std::optional<std::vector<std::size_t>> ResolveShips(const std::optional<std::st
     const auto number = apps::ParseInteger<std::size_t>(*wanted);
     std::vector<std::size_t> ships;
     for (std::size_t index = 0; index < names.size(); ++index) {
-        if (*wanted == "all" || number == index || SameName(*wanted, names[index])) ships.push_back(index);
+        if (*wanted == "all" || number == index || apps::SameName(*wanted, names[index])) ships.push_back(index);
     }
     if (ships.empty()) return std::nullopt;
     return ships;
@@ -158,6 +154,9 @@ std::string RunLine(const game::RunReport& run) {
 
 int PlayContent(const CliOptions& options, std::ostream& out, std::ostream& errorsOut) {
     const auto started = std::chrono::steady_clock::now();
+    // A stop asked for ends the play after the runs under way, which then clean up after
+    // themselves and are reported like any others.
+    const InterruptSignals interrupts;
     // Read once: every run loads the same files.
     const engine::ContentFiles content = engine::ContentFiles::Read(options.contentDirectory);
     const auto choices = ReadChoices(options, content, errorsOut);
@@ -180,7 +179,7 @@ int PlayContent(const CliOptions& options, std::ostream& out, std::ostream& erro
     std::mutex errorsMutex;
     ProgressBar bar(errorsOut, plan.size(), ::isatty(STDERR_FILENO) == 1);
     RunQueue::PlayAll(
-        plan.size(), options.jobs,
+        plan.size(), RunQueue::ThreadsFor(plan.size(), options.jobs),
         [&](std::size_t index) {
             return PlayOne(options, content, plan[index], RunName(plan[index], *shipNames), [&](const std::string& line) {
                 const std::lock_guard lock(errorsMutex);
@@ -199,20 +198,27 @@ int PlayContent(const CliOptions& options, std::ostream& out, std::ostream& erro
         [&](std::size_t finished, std::size_t won) {
             const std::lock_guard lock(errorsMutex);
             bar.Update(finished, won);
-        });
+        },
+        [] { return InterruptSignals::Received() != 0; });
     bar.Clear();
+    const int stopSignal = InterruptSignals::Received();
+    if (stopSignal) {
+        errorsOut << "velmora-cli: " << InterruptSignals::Name(stopSignal) << ": stopped after " << runs.size() << " of "
+                  << plan.size() << " runs\n";
+    }
     if (!firstProblem.empty()) {
         errorsOut << firstProblem << '\n';
         return 1;
     }
     const double realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    if (options.jsonFile.empty()) return 0;
+    const int success = stopSignal ? InterruptSignals::ExitCode(stopSignal) : 0;
+    if (options.jsonFile.empty()) return success;
     if (const auto problem =
-            engine::AtomicFile::Replace(options.jsonFile, PlayJson(runs, realSeconds).dump(2) + "\n")) {
+            engine::AtomicFile::Replace(options.jsonFile, PlayJson(runs, realSeconds, stopSignal != 0).dump(2) + "\n")) {
         errorsOut << options.jsonFile.string() << ": " << *problem << '\n';
         return 1;
     }
-    return 0;
+    return success;
 }
 
 }  // namespace cli

@@ -17,8 +17,10 @@ double Quantile(const std::vector<double>& sorted, double fraction) {
     return sorted[below] + (sorted[above] - sorted[below]) * (at - static_cast<double>(below));
 }
 
+// None for no runs, as a play stopped before its first run has.
 template <class Figure>
 nlohmann::json Spread(const std::vector<const game::RunReport*>& runs, Figure figure) {
+    if (runs.empty()) return nullptr;
     std::vector<double> values;
     for (const game::RunReport* run : runs) values.push_back(static_cast<double>(figure(*run)));
     std::sort(values.begin(), values.end());
@@ -34,7 +36,7 @@ nlohmann::json Figures(const std::vector<const game::RunReport*>& runs) {
     for (const game::RunReport* run : runs) ++outcomes[run->outcome];
     return {{"runs", runs.size()},
             {"outcomes", outcomes},
-            {"winRate", outcomes["win"] / static_cast<double>(runs.size())},
+            {"winRate", runs.empty() ? 0.0 : outcomes["win"] / static_cast<double>(runs.size())},
             {"stuck", outcomes["stuck"]},
             {"gameTime", Spread(runs, [](const game::RunReport& run) { return run.gameTime; })},
             {"score", Spread(runs, [](const game::RunReport& run) { return run.score; })}};
@@ -79,8 +81,9 @@ nlohmann::json RunJson(const game::RunReport& run) {
             {"deathCauses", run.deathCauses}};
 }
 
-nlohmann::json PlayJson(const std::vector<game::RunReport>& runs, double realSeconds) {
+nlohmann::json PlayJson(const std::vector<game::RunReport>& runs, double realSeconds, bool interrupted) {
     nlohmann::json document{{"runs", nlohmann::json::array()}, {"summary", SummaryJson(runs, realSeconds)}};
+    if (interrupted) document["interrupted"] = true;
     for (const game::RunReport& run : runs) document["runs"].push_back(RunJson(run));
     return document;
 }

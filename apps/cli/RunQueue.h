@@ -25,9 +25,17 @@ public:
     using Finished = std::function<void(Played)>;
     // Runs finished so far (in any order) and how many of them were won.
     using Progress = std::function<void(std::size_t finished, std::size_t won)>;
+    // Asked before each run is started; once true, no further run starts, the runs under way
+    // finish and are handed on, and PlayAll returns.
+    using Stopped = std::function<bool()>;
 
     static void PlayAll(std::size_t count, int threads, const Play& play, const Finished& finished,
-                        const Progress& progress);
+                        const Progress& progress, const Stopped& stopped = [] { return false; });
+
+    // The threads worth starting for `runs` runs when `asked` are asked for: no more than there
+    // are runs or cores, since more only wait, and a machine runs out of threads long before
+    // a number a person might type.
+    static int ThreadsFor(std::size_t runs, int asked);
 };
 
 }  // namespace cli

@@ -25,6 +25,7 @@ public:
     AudioOutput& operator=(const AudioOutput&) = delete;
 
     bool IsOpen() const { return device_ != 0; }
+    bool IsMuted() const { return muted_; }
     // Starts every sound the engine asked for since the last call.
     void PlayPending();
     void ToggleMute();

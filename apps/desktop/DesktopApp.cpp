@@ -2,11 +2,13 @@
 
 #include "apps/common/GameContent.h"
 #include "engine/camera/Camera.h"
+#include "engine/content/ResourceStore.h"
 #include "engine/frame/ApplyScreenSize.h"
 #include "game/autopilot/PilotProfile.h"
 
 #include <SDL_image.h>
 
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 
@@ -23,35 +25,88 @@ Vec2 SizeOf(int width, int height) { return {static_cast<float>(width), static_c
 }  // namespace
 
 DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
+    if (options.watch) watcher_.emplace(options.contentDirectory);
     LoadGame(options);
     OpenWindow(options);
-    // Recorded runs are silent, so that a machine without sound gives the same pictures.
-    audio_ = std::make_unique<AudioOutput>(engine_.Audio(), options.mute || options.frames.has_value(),
-                                           static_cast<float>(options.volumePercent) / 100);
-    input_ = std::make_unique<DeviceInput>(engine_);
-    if (options.autopilot) StartAutopilot(options.pilot.value_or(std::string(game::PilotProfile::kPerfect)));
-}
-
-void DesktopApp::StartAutopilot(const std::string& pilotName) {
-    const auto pilot = game::PilotProfile::Find(engine_.Resources(), pilotName);
-    if (!pilot) {
-        throw std::runtime_error("--pilot expects a pilot's name, found '" + pilotName + "'; the pilots are " +
-                                 game::PilotProfile::NameList(engine_.Resources()));
-    }
-    autopilot_ = std::make_unique<game::Autopilot>(engine_, 0, pilot.get());
+    UseEngine(options.mute || options.frames.has_value());
 }
 
 void DesktopApp::LoadGame(const DesktopOptions& options) {
-    const auto errors = apps::LoadGameContent(engine_, options.contentDirectory);
+    engine_ = std::make_unique<engine::Engine>();
+    const auto errors = apps::LoadGameContent(*engine_, options.contentDirectory);
     if (!errors.empty()) {
         std::ostringstream message;
         message << "the content in " << options.contentDirectory.string() << " does not load:\n";
         apps::PrintErrors(errors, message);
         throw std::runtime_error(message.str());
     }
-    if (const auto problem = apps::StartFirstScene(engine_, options.seed)) throw std::runtime_error(*problem);
-    const Vec2 reference = engine_.Settings().referenceResolution;
+    if (const auto problem = StartGame({})) throw std::runtime_error(*problem);
+}
+
+// The first scene always opens, as it makes what lives across scenes; a scene of the
+// content that was showing before a reload opens again in its place.
+std::optional<std::string> DesktopApp::StartGame(const std::string& sceneToReopen) {
+    if (auto problem = apps::StartFirstScene(*engine_, options_.seed)) return problem;
+    if (!sceneToReopen.empty() && sceneToReopen != engine_->GetScene().GetName() &&
+        engine_->Resources().FindScene(sceneToReopen))
+        engine_->LoadSceneNow(sceneToReopen);
+    const Vec2 reference = engine_->Settings().referenceResolution;
     canvas_ = reference.x > 0 && reference.y > 0 ? reference : kDefaultCanvas;
+    return std::nullopt;
+}
+
+// What plays, hears and steers the engine is made anew with it. Recorded runs are silent, so
+// that a machine without sound gives the same pictures.
+void DesktopApp::UseEngine(bool mute) {
+    audio_ = std::make_unique<AudioOutput>(engine_->Audio(), mute, static_cast<float>(options_.volumePercent) / 100);
+    input_ = std::make_unique<DeviceInput>(*engine_);
+    if (options_.autopilot) StartAutopilot(options_.pilot.value_or(std::string(game::PilotProfile::kPerfect)));
+}
+
+void DesktopApp::StartAutopilot(const std::string& pilotName) {
+    const auto pilot = game::PilotProfile::Find(engine_->Resources(), pilotName);
+    if (!pilot) {
+        throw std::runtime_error("--pilot expects a pilot's name, found '" + pilotName + "'; the pilots are " +
+                                 game::PilotProfile::NameList(engine_->Resources()));
+    }
+    autopilot_ = std::make_unique<game::Autopilot>(*engine_, 0, pilot.get());
+}
+
+void DesktopApp::WatchContent(double seconds) {
+    if (!watcher_) return;
+    sinceWatched_ += seconds;
+    if (sinceWatched_ < kWatchInterval) return;
+    sinceWatched_ = 0;
+    if (watcher_->Changed()) ReloadContent();
+}
+
+// The new content loads into an engine of its own while the old one plays on, so that
+// content that does not load changes nothing. Only one engine may run scenes at a time (the
+// game's single instances are one per thread), so the old one goes before the new one starts.
+void DesktopApp::ReloadContent() {
+    auto fresh = std::make_unique<engine::Engine>();
+    auto errors = apps::LoadGameContent(*fresh, options_.contentDirectory);
+    if (errors.empty() && !fresh->Resources().FindScene(fresh->Settings().firstScene))
+        errors.push_back({"project.json", "/firstScene", "expected the name of a scene to run"});
+    if (!errors.empty()) {
+        std::cerr << "velmora: the content in " << options_.contentDirectory.string()
+                  << " does not load; playing on with the last good content:\n";
+        apps::PrintErrors(errors, std::cerr);
+        contentErrors_.Show(errors);
+        return;
+    }
+    const std::string scene = engine_->GetScene().GetName();
+    const bool mutedByKey = audio_->IsMuted();
+    autopilot_.reset();
+    input_.reset();
+    audio_.reset();
+    engine_.reset();
+    engine_ = std::move(fresh);
+    StartGame(scene);  // cannot fail: the first scene is there
+    UseEngine(options_.mute || options_.frames.has_value());
+    if (mutedByKey) audio_->ToggleMute();
+    contentErrors_.Clear();
+    std::cerr << "velmora: reloaded the content in " << options_.contentDirectory.string() << '\n';
 }
 
 void DesktopApp::OpenWindow(const DesktopOptions& options) {
@@ -92,10 +147,11 @@ void DesktopApp::Run() {
 
 bool DesktopApp::RunFrame(double seconds) {
     if (!HandleEvents()) return false;
+    WatchContent(seconds);
     GiveScreenSize();
     if (autopilot_) autopilot_->Step();
     else input_->Steer(seconds);
-    engine_.Tick(seconds);
+    engine_->Tick(seconds);
     audio_->PlayPending();
     Paint();
     SDL_RenderPresent(renderer_.get());
@@ -126,17 +182,18 @@ bool DesktopApp::HandleEvents() {
 }
 
 // Every frame, because panels and scenes bring cameras and canvases of their own.
-void DesktopApp::GiveScreenSize() { engine::ApplyScreenSize(engine_.GetScene(), canvas_); }
+void DesktopApp::GiveScreenSize() { engine::ApplyScreenSize(engine_->GetScene(), canvas_); }
 
 void DesktopApp::Paint() {
-    const engine::Camera* camera = engine::Camera::Main(engine_.GetScene());
+    const engine::Camera* camera = engine::Camera::Main(engine_->GetScene());
     if (!camera) {
         SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer_.get());
         return;
     }
-    listBuilder_.Build(engine_.GetScene(), *camera, list_);
-    input_->Focus().AppendDrawItems(engine_.GetScene(), list_.interface);
+    listBuilder_.Build(engine_->GetScene(), *camera, list_);
+    input_->Focus().AppendDrawItems(engine_->GetScene(), list_.interface);
+    contentErrors_.AppendDrawItems(canvas_, list_.interface);
     painter_->Paint(list_, DrawingBox());
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "apps/desktop/AudioOutput.h"
+#include "apps/desktop/ContentErrorOverlay.h"
+#include "apps/desktop/ContentWatcher.h"
 #include "apps/desktop/DesktopOptions.h"
 #include "apps/desktop/DeviceInput.h"
 #include "apps/desktop/Letterbox.h"
@@ -15,6 +17,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace desktop {
@@ -24,6 +27,8 @@ class DesktopApp {
 public:
     static constexpr double kFixedFrameTime = 1.0 / 60;
     static constexpr double kShortestFrame = 1.0 / 240;
+    // With --watch, how often the content's files are looked at, in seconds of frames.
+    static constexpr double kWatchInterval = 0.5;
 
     // Throws std::runtime_error with a message for the player when the content
     // does not load or the window cannot be made.
@@ -37,13 +42,19 @@ public:
     SurfacePtr Screenshot();
     void SaveScreenshot(const std::filesystem::path& file);
 
-    engine::Engine& GetEngine() { return engine_; }
+    // Replaced by each successful reload of the content.
+    engine::Engine& GetEngine() { return *engine_; }
     Letterbox DrawingBox() const;
+    const ContentErrorOverlay& ContentErrors() const { return contentErrors_; }
 
 private:
     void LoadGame(const DesktopOptions& options);
     // Throws when the content has no pilot of that name.
     void StartAutopilot(const std::string& pilotName);
+    std::optional<std::string> StartGame(const std::string& sceneToReopen);
+    void UseEngine(bool mute);
+    void WatchContent(double seconds);
+    void ReloadContent();
     void OpenWindow(const DesktopOptions& options);
     bool HandleEvents();
     void Paint();
@@ -51,7 +62,7 @@ private:
     void GiveScreenSize();
 
     SdlLibrary library_;
-    engine::Engine engine_;
+    std::unique_ptr<engine::Engine> engine_;
     DesktopOptions options_;
     WindowPtr window_;
     RendererPtr renderer_;
@@ -60,6 +71,9 @@ private:
     std::unique_ptr<AudioOutput> audio_;
     std::unique_ptr<DeviceInput> input_;
     std::unique_ptr<game::Autopilot> autopilot_;  // plays instead of the devices when asked for
+    std::optional<ContentWatcher> watcher_;       // with --watch
+    double sinceWatched_ = 0;
+    ContentErrorOverlay contentErrors_;
     engine::Vec2 canvas_;
     // Kept across frames, so that drawing a frame like the last allocates nothing.
     engine::RenderListBuilder listBuilder_;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 namespace desktop {
 
@@ -63,6 +64,7 @@ bool ReadFlag(std::string_view argument, DesktopOptions& options) {
     if (argument == "--fullscreen") options.fullscreen = true;
     else if (argument == "--mute") options.mute = true;
     else if (argument == "--autopilot") options.autopilot = true;
+    else if (argument == "--watch") options.watch = true;
     else if (argument == "--help" || argument == "-h") options.help = true;
     else return false;
     return true;
@@ -76,10 +78,12 @@ ParsedArguments ParseDesktopArguments(std::span<const std::string_view> argument
                                       const std::filesystem::path& shippedContent) {
     DesktopOptions options;
     bool sawContent = false;
+    std::set<std::string_view> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (ReadFlag(argument, options)) continue;
         if (const auto reader = OptionsWithValue().find(argument); reader != OptionsWithValue().end()) {
+            if (!given.insert(argument).second) return Failure(std::string(argument) + " is given twice");
             if (i + 1 >= arguments.size()) return Failure(std::string(argument) + " needs a value");
             const std::string_view value = arguments[++i];
             if (!reader->second(value, options))
@@ -99,7 +103,7 @@ ParsedArguments ParseDesktopArguments(std::span<const std::string_view> argument
 
 const char* DesktopUsageText() {
     return "usage: velmora [CONTENT_DIR] [--seed S] [--windowed WxH] [--fullscreen] [--mute] [--volume P]\n"
-           "               [--autopilot [--pilot NAME]] [--frames N --screenshot FILE.png]\n"
+           "               [--autopilot [--pilot NAME]] [--watch] [--frames N --screenshot FILE.png]\n"
            "  Plays the game in a window (540x960 unless --windowed says otherwise; F11 toggles\n"
            "  full screen). CONTENT_DIR defaults to the content the game ships with.\n"
            "  --seed S       replaces the content's random seed\n"
@@ -107,6 +111,8 @@ const char* DesktopUsageText() {
            "  --autopilot    the computer plays, from the menu on, and you watch; Escape quits\n"
            "  --pilot NAME   how it plays: 'perfect' (the default), or within a person's limits,\n"
            "                 'expert', 'casual' or another pilot profile of the content\n"
+           "  --watch        reloads the content when one of its files changes and reopens the\n"
+           "                 current scene; content errors are shown and the game plays on\n"
            "  --frames N --screenshot FILE.png\n"
            "                 runs N frames of 1/60 s, saves what the window shows and quits\n"
            "  Controls: drag with the left mouse button or a finger to steer; Space, the right\n"

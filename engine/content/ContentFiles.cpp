@@ -1,6 +1,9 @@
 #include "engine/content/ContentFiles.h"
 
+#include "engine/reflect/FieldCodec.h"
+
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -34,15 +37,123 @@ std::string SyntaxErrorText(std::string_view text, const json::parse_error& fail
            (detail == std::string_view::npos ? std::string() : std::string(message.substr(detail)));
 }
 
+// Walks a document's text without building it and stops at the first value nested deeper than
+// the limit. Loading, copying and printing content recurse once per level, so a deeper file
+// would exhaust the stack before any of them could report it.
+class NestingCheck {
+public:
+    using number_integer_t = json::number_integer_t;
+    using number_unsigned_t = json::number_unsigned_t;
+    using number_float_t = json::number_float_t;
+    using string_t = json::string_t;
+    using binary_t = json::binary_t;
+
+    // The place of the first value too deep, or none.
+    static std::optional<std::string> TooDeepValue(std::string_view text) {
+        NestingCheck check;
+        json::sax_parse(text, &check);
+        return check.tooDeep_;
+    }
+
+    bool null() { return Scalar(); }
+    bool boolean(bool) { return Scalar(); }
+    bool number_integer(number_integer_t) { return Scalar(); }
+    bool number_unsigned(number_unsigned_t) { return Scalar(); }
+    bool number_float(number_float_t, const string_t&) { return Scalar(); }
+    bool string(string_t&) { return Scalar(); }
+    bool binary(binary_t&) { return Scalar(); }
+    bool start_object(std::size_t) { return Open(false); }
+    bool key(string_t& name) {
+        levels_.back().place = name;
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(true); }
+    bool end_array() { return Close(); }
+    // Syntax errors are the parser's to report, with their line and column.
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    struct Level {
+        bool isArray = false;
+        std::size_t count = 0;  // of an array's values so far
+        std::string place;      // of the value being read: its key, or its index in an array
+    };
+
+    void BeginValue() {
+        if (!levels_.empty() && levels_.back().isArray) levels_.back().place = std::to_string(levels_.back().count++);
+    }
+    bool Scalar() {
+        BeginValue();
+        return true;
+    }
+    bool Open(bool isArray) {
+        BeginValue();
+        if (levels_.size() >= ContentFiles::kMaxNesting) {
+            std::string pointer;
+            for (const Level& level : levels_) pointer = JsonPointerChild(pointer, std::string_view(level.place));
+            tooDeep_ = pointer;
+            return false;
+        }
+        levels_.push_back({isArray, 0, {}});
+        return true;
+    }
+    bool Close() {
+        levels_.pop_back();
+        return true;
+    }
+
+    std::vector<Level> levels_;
+    std::optional<std::string> tooDeep_;
+};
+
+// Nothing at all at the path; anything else there, even a link to nothing, is read or named.
+bool NothingAt(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() == fs::file_type::not_found;
+}
+
+// Why a path named like a content file cannot be read as one, or none for a file.
+std::optional<std::string> NotAFile(const fs::path& path) {
+    std::error_code error;
+    switch (fs::status(path, error).type()) {
+        case fs::file_type::regular:
+            return std::nullopt;
+        case fs::file_type::not_found:
+            return "expected a file, found a link to nothing";
+        case fs::file_type::directory:
+            return "expected a file, found a directory";
+        case fs::file_type::fifo:
+            return "expected a file, found a named pipe";
+        case fs::file_type::none:
+            return "expected a file that can be examined: " + error.message();
+        default:
+            return "expected a file, found something else (a device or a socket)";
+    }
+}
+
+bool IsNamedJson(const fs::path& path) {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".json";
+}
+
+bool IsFolderToSearch(const fs::directory_entry& entry) {
+    std::error_code error;
+    return entry.is_directory(error) && !entry.is_symlink(error) && !IsNamedJson(entry.path());
+}
+
 }  // namespace
 
 ContentFiles ContentFiles::Read(const fs::path& directory) {
     ContentFiles files;
     files.directory_ = directory;
-    files.isDirectory_ = fs::is_directory(directory);
+    std::error_code error;
+    files.isDirectory_ = fs::is_directory(directory, error);
     if (!files.isDirectory_) return files;
-    if (fs::exists(directory / "project.json")) files.settings_ = files.ReadFile(directory / "project.json");
-    if (fs::exists(directory / "input.json")) files.inputActions_ = files.ReadFile(directory / "input.json");
+    if (!NothingAt(directory / "project.json")) files.settings_ = files.ReadFile(directory / "project.json");
+    if (!NothingAt(directory / "input.json")) files.inputActions_ = files.ReadFile(directory / "input.json");
     for (const std::string_view folder : kFolders) files.folders_.push_back({std::string(folder), files.ReadFolder(std::string(folder))});
     return files;
 }
@@ -54,7 +165,15 @@ std::span<const ContentFiles::File> ContentFiles::Folder(std::string_view folder
 }
 
 ContentFiles::File ContentFiles::ReadFile(const fs::path& path) const {
-    File file{fs::relative(path, directory_).generic_string(), path.stem().string(), std::nullopt, {}};
+    File file{fs::relative(path, directory_).generic_string(), path.stem().string(), std::nullopt, {}, {}};
+    if (const auto notAFile = NotAFile(path)) {
+        file.problem = *notAFile;
+        return file;
+    }
+    if (path.extension() != ".json") {
+        file.problem = "expected the extension .json in lower case, found " + path.extension().string();
+        return file;
+    }
     std::ifstream in(path);
     if (!in) {
         file.problem = "expected a readable file";
@@ -62,6 +181,12 @@ ContentFiles::File ContentFiles::ReadFile(const fs::path& path) const {
     }
     std::stringstream text;
     text << in.rdbuf();
+    if (const auto tooDeep = NestingCheck::TooDeepValue(text.str())) {
+        file.problem = "expected at most " + std::to_string(kMaxNesting) +
+                       " levels of objects and arrays within each other, found more";
+        file.problemPointer = *tooDeep;
+        return file;
+    }
     try {
         file.document = json::parse(text.str());
     } catch (const json::parse_error& failure) {
@@ -72,15 +197,31 @@ ContentFiles::File ContentFiles::ReadFile(const fs::path& path) const {
     return file;
 }
 
+// Every path under `folder` named like a content file, in any case and whatever it is, so that
+// none is left out without a word; a folder that cannot be listed becomes a problem of its own.
+void ContentFiles::Collect(const fs::path& folder, std::vector<fs::path>& paths, std::vector<File>& problems) const {
+    std::error_code error;
+    fs::directory_iterator entry(folder, error);
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        if (IsFolderToSearch(*entry))
+            Collect(entry->path(), paths, problems);
+        else if (IsNamedJson(entry->path()))
+            paths.push_back(entry->path());
+    }
+    if (error) {
+        problems.push_back({fs::relative(folder, directory_).generic_string(), folder.filename().string(), std::nullopt,
+                            "expected a folder that can be read: " + error.message(), {}});
+    }
+}
+
 std::vector<ContentFiles::File> ContentFiles::ReadFolder(const std::string& folder) const {
     const fs::path root = directory_ / folder;
-    if (!fs::is_directory(root)) return {};
+    std::error_code error;
+    if (!fs::is_directory(root, error)) return {};
     std::vector<fs::path> paths;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") paths.push_back(entry.path());
-    }
-    std::sort(paths.begin(), paths.end());
     std::vector<File> files;
+    Collect(root, paths, files);
+    std::sort(paths.begin(), paths.end());
     for (const fs::path& path : paths) files.push_back(ReadFile(path));
     return files;
 }

@@ -21,8 +21,13 @@ public:
         std::string name;  // relative to the directory, with forward slashes
         std::string stem;  // the file name without its extension
         std::optional<nlohmann::json> document;
-        std::string problem;  // what is wrong, when there is no document
+        std::string problem;         // what is wrong, when there is no document
+        std::string problemPointer;  // where in the file, when the problem has a place
     };
+
+    // Far beyond any content's needs (the shipped content nests 16 deep), far below what
+    // exhausts a stack.
+    static constexpr std::size_t kMaxNesting = 256;
 
     static ContentFiles Read(const std::filesystem::path& directory);
 
@@ -32,7 +37,9 @@ public:
     const std::optional<File>& Settings() const { return settings_; }
     const std::optional<File>& InputActions() const { return inputActions_; }
     // The .json files anywhere under one of "templates", "assets" and "scenes", sorted by
-    // path so that loading never depends on directory order.
+    // path so that loading never depends on directory order. Whatever is named like one but
+    // cannot be read as one (a directory, a pipe, a link to nothing, ".JSON") is kept with its
+    // problem, as is a folder that cannot be listed.
     std::span<const File> Folder(std::string_view folder) const;
 
 private:
@@ -42,6 +49,8 @@ private:
     };
 
     File ReadFile(const std::filesystem::path& path) const;
+    void Collect(const std::filesystem::path& folder, std::vector<std::filesystem::path>& paths,
+                 std::vector<File>& problems) const;
     std::vector<File> ReadFolder(const std::string& folder) const;
 
     std::filesystem::path directory_;

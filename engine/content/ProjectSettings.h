@@ -16,6 +16,14 @@ class CoreServices;
 // Settings of the whole project, read from project.json in the content.
 struct ProjectSettings {
     static constexpr int kLayerCount = 32;
+    // A shorter physics step costs more steps than a frame has time for; a longer one leaves
+    // frames, or whole runs, without any step.
+    static constexpr double kShortestFixedTimestep = 0.001;
+    static constexpr double kLongestFixedTimestep = 0.25;
+    static constexpr const char* kFixedTimestepExpected = "expected a number of seconds from 0.001 to 0.25";
+    static constexpr bool IsSoundFixedTimestep(double seconds) {
+        return seconds >= kShortestFixedTimestep && seconds <= kLongestFixedTimestep;
+    }
 
     double fixedTimestep = 0.02;
     std::vector<std::string> layers{"Default"};                        // index = layer number

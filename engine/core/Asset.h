@@ -20,7 +20,8 @@ public:
     // Runs once content loading has read every field of every asset and object: the
     // place for a kind to repair values that the file format accepts but the kind
     // cannot use. What it reports through `validation` reaches the log as warnings
-    // naming the file and the place; the content still counts as whole.
+    // naming the file and the place, and the content still counts as whole; what it
+    // rejects is a content error.
     virtual void OnValidate(AssetValidation& /*validation*/) {}
 
     static void Reflect(TypeBuilder<Asset>& type);

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// A value that an asset's validation step repaired or doubts.
+// A value that an asset's validation step repaired, doubts or refuses.
 struct AssetWarning {
     std::string pointer;  // JSON Pointer of the value in the asset's file
     std::string message;  // what was found and, for a repair, what it became
@@ -18,10 +18,16 @@ public:
     void Warn(std::string pointer, std::string message) {
         warnings_.push_back({std::move(pointer), std::move(message)});
     }
+    // A value the game cannot run with and that nothing could repair: a content error.
+    void Reject(std::string pointer, std::string message) {
+        rejections_.push_back({std::move(pointer), std::move(message)});
+    }
     const std::vector<AssetWarning>& Warnings() const { return warnings_; }
+    const std::vector<AssetWarning>& Rejections() const { return rejections_; }
 
 private:
     std::vector<AssetWarning> warnings_;
+    std::vector<AssetWarning> rejections_;
 };
 
 }  // namespace engine

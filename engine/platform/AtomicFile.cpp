@@ -90,12 +90,13 @@ std::optional<std::string> AtomicFile::CommitTemporary(const std::filesystem::pa
 }
 
 std::optional<std::string> AtomicFile::Replace(const std::filesystem::path& path, std::string_view content) {
-    if (auto failure = WriteTemporary(path, content)) {
+    auto failure = WriteTemporary(path, content);
+    if (!failure) failure = CommitTemporary(path);
+    if (failure) {
         std::error_code ignored;
         std::filesystem::remove(TemporaryPath(path), ignored);
-        return failure;
     }
-    return CommitTemporary(path);
+    return failure;
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {

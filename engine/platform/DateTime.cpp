@@ -27,7 +27,9 @@ year_month_day CalendarDate(const DateTime& moment) {
 DateTime DateTime::FromTicks(std::int64_t ticks) {
     const std::int64_t dayNumber = DayNumberFromTicks(ticks);
     const year_month_day date(FirstDay() + days(dayNumber));
-    std::int64_t rest = ticks - dayNumber * kTicksPerDay;
+    // The remainder itself, not ticks less the day's start, which overflows near the lowest tick.
+    std::int64_t rest = ticks % kTicksPerDay;
+    if (rest < 0) rest += kTicksPerDay;
     DateTime moment;
     moment.year = static_cast<int>(date.year());
     moment.month = static_cast<int>(static_cast<unsigned>(date.month()));

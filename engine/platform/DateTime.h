@@ -6,7 +6,8 @@ namespace engine {
 
 // A moment as a calendar date and time of day, on the proleptic Gregorian calendar and
 // without a time zone, converted exactly to and from ticks (see UtcTicks.h). Years run
-// from 1; ticks before 0001-01-01 are not dates.
+// from 1; ticks before 0001-01-01, as a damaged file may hold, still convert (to year 0
+// and earlier), so that every tick count has a date that no real day shares.
 struct DateTime {
     int year = 1;
     int month = 1;  // 1..12

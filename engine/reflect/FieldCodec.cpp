@@ -207,7 +207,9 @@ GameObject* ReadObjectReference(const nlohmann::json& json, ReadContext& context
     const std::string name = value.get<std::string>();
     GameObject* object =
         key == "path" ? context.References().FindByPath(name) : context.References().FindTemplate(name);
-    if (!object && !(key == "template" && context.References().IsInUnreadableFile(name))) {
+    const bool toldElsewhere = key == "template" ? context.References().IsInUnreadableFile(name)
+                                                 : context.References().IsInUnplacedInstance(name);
+    if (!object && !toldElsewhere) {
         context.Error(JsonPointerChild(pointer, key),
                       key == "path" ? "expected the path of an object in this document, no object at '" + name + "'"
                                     : "expected the name of a template, no template '" + name + "'");

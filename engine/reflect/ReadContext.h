@@ -24,6 +24,11 @@ public:
     // True for a template or asset that a file of that name would have defined had
     // it been readable: that file's error already stands for references to it.
     virtual bool IsInUnreadableFile(std::string_view /*name*/) const { return false; }
+    // True for a path that leads into an instance whose template could not be placed: the
+    // instance's error already stands for references into it.
+    virtual bool IsInUnplacedInstance(std::string_view /*path*/) const { return false; }
+    // True when the content holds a scene of that name (or an unreadable file would have).
+    virtual bool HasScene(std::string_view /*name*/) const { return false; }
 };
 
 // Everything a field reader needs: the registry, the references and where to put errors.

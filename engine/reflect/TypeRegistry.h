@@ -189,6 +189,19 @@ public:
         return *this;
     }
 
+    // For the string field registered last, which names a scene the game opens: content naming
+    // a scene it does not hold is an error where the name is written, not a game that stops there.
+    TypeBuilder& NamesScene() {
+        FieldInfo& field = info_.fields.back();
+        field.read = [read = std::move(field.read)](void* self, const nlohmann::json& json, ReadContext& context,
+                                                    const std::string& pointer) {
+            read(self, json, context, pointer);
+            if (json.is_string() && !context.References().HasScene(json.get<std::string>()))
+                context.Error(pointer, "expected the name of a scene, no scene '" + json.get<std::string>() + "'");
+        };
+        return *this;
+    }
+
     // A value computed by code, readable (and writable when a setter is given) by
     // script graphs; never read from content.
     template <class Getter>

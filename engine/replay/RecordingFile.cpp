@@ -7,6 +7,7 @@
 #include "engine/replay/StateHash.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -27,12 +28,6 @@ bool IsControlEvent(Kind kind) { return kind == Kind::PressControl || kind == Ki
 bool SameBits(Vec2 a, Vec2 b) {
     return BitCast<std::uint32_t>(a.x) == BitCast<std::uint32_t>(b.x) &&
            BitCast<std::uint32_t>(a.y) == BitCast<std::uint32_t>(b.y);
-}
-
-std::uint64_t Checksum(std::string_view bytes) {
-    StateHash hash;
-    hash.AddBytes(bytes);
-    return hash.Value();
 }
 
 // The pointer position a MovePointer implies: where the last one left the pointer, moved by
@@ -180,7 +175,11 @@ void DecodeFrames(ByteReader& in, EventDecoder& events, RunRecording& recording)
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint64_t header = in.VarInt("a frame");
         RunRecording::Frame frame;
+        const std::size_t timeAt = in.Offset();
         frame.realDelta = (header & 1) ? in.F64("a frame time") : lastDelta;
+        // No clock measures a frame as no number, and one would spread through every time after it.
+        if (std::isnan(frame.realDelta))
+            throw ByteReader::Malformed("expected a frame time that is a number at byte " + std::to_string(timeAt));
         lastDelta = frame.realDelta;
         if ((header >> 1) > kMostItems) throw ByteReader::Malformed("expected a frame's event count at byte " + std::to_string(in.Offset()));
         frame.events = events.Events(static_cast<std::uint32_t>(header >> 1));
@@ -217,6 +216,12 @@ RunRecording DecodeBody(ByteReader& in) {
 }
 
 }  // namespace
+
+std::uint64_t RecordingFile::Checksum(std::string_view bytes) {
+    StateHash hash;
+    hash.AddBytes(bytes);
+    return hash.Value();
+}
 
 std::string RecordingFile::Encode(const RunRecording& recording) {
     ByteWriter out;

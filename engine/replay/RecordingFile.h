@@ -27,6 +27,8 @@ public:
     };
 
     static std::string Encode(const RunRecording& recording);
+    // What closes a file: the checksum of every byte before it, stored as 8 little-endian bytes.
+    static std::uint64_t Checksum(std::string_view bytes);
     // The recording, or what is wrong with the bytes, without a file name.
     static ReadResult Decode(std::string_view bytes);
 

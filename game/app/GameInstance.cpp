@@ -29,6 +29,8 @@ PlayerAirplane* GameInstance::SpawnSelectedShip() {
 
 bool GameInstance::TryRefreshRewardAdsCount(bool save) {
     PlayerSaveData& record = PlayerRecord();
+    // A refill stored as no possible date (a damaged or edited file) falls on no real day, so
+    // it is due as one on an earlier day is.
     const engine::DateTime last = record.GetLastRewardRefreshDateTime();
     const std::int64_t nowTicks = GetEngine().GetClock().UtcNowTicks();
     const engine::DateTime now = engine::DateTime::FromTicks(nowTicks);

@@ -8,7 +8,7 @@ namespace game {
 void OpenSceneOnStart::OnStart() { GetEngine().LoadScene(sceneName); }
 
 void OpenSceneOnStart::Reflect(engine::TypeBuilder<OpenSceneOnStart>& type) {
-    type.Name("OpenSceneOnStart").Base<engine::Behaviour>().Field("sceneName", &OpenSceneOnStart::sceneName);
+    type.Name("OpenSceneOnStart").Base<engine::Behaviour>().Field("sceneName", &OpenSceneOnStart::sceneName).NamesScene();
 }
 
 }  // namespace game

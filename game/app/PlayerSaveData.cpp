@@ -2,10 +2,16 @@
 
 #include "engine/reflect/TypeRegistry.h"
 
+#include <limits>
+
 namespace game {
 
 engine::DateTime PlayerSaveData::GetLastRewardRefreshDateTime() const {
     return engine::DateTime::FromTicks(lastRewardsRefreshTick);
+}
+
+void PlayerSaveData::CountFinishedRun() {
+    if (finishedCount < std::numeric_limits<int>::max()) ++finishedCount;
 }
 
 void PlayerSaveData::Reflect(engine::TypeBuilder<PlayerSaveData>& type) {

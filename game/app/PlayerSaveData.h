@@ -21,6 +21,8 @@ struct PlayerSaveData {
     int finishedCount = 0;
 
     engine::DateTime GetLastRewardRefreshDateTime() const;
+    // A count read from a file may already stand at the largest int; it stays there.
+    void CountFinishedRun();
 
     static void Reflect(engine::TypeBuilder<PlayerSaveData>& type);
 };

@@ -25,12 +25,10 @@ protected:
     }
 
     T LoadImplementation(engine::Engine& engine, const std::string& fullPath, const T& fallback) override {
-        if (!SaveFileSO<T>::FileExists(fullPath)) return fallback;
-        std::string problem;
-        if (auto record = SaveFileSO<T>::ReadRecordFile(engine, fullPath, &ParseBytes, problem)) return *record;
-        engine.GetLog().Error("Can not deserialize the saved data");
-        SaveFileSO<T>::KeepUnreadableFile(engine, fullPath);
-        return fallback;
+        if (SaveFileSO<T>::FileMissing(fullPath)) return fallback;
+        return this->LoadRecord(engine, fullPath, fallback, &ParseBytes, [&](const std::string&) {
+            engine.GetLog().Error("Can not deserialize the saved data");
+        });
     }
 
     bool CheckValidSaveImplementation(engine::Engine& engine, const std::string& fullPath) const override {

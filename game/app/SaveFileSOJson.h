@@ -25,16 +25,14 @@ protected:
     }
 
     T LoadImplementation(engine::Engine& engine, const std::string& fullPath, const T& fallback) override {
-        if (!SaveFileSO<T>::FileExists(fullPath)) {
+        if (SaveFileSO<T>::FileMissing(fullPath)) {
             engine.GetLog().Info("Save File Not Exist." + fullPath + ", use default value");
             return fallback;
         }
-        std::string problem;
-        if (auto record = SaveFileSO<T>::ReadRecordFile(engine, fullPath, &ParseText, problem)) return *record;
-        engine.GetLog().Warning("The save file " + fullPath + " cannot be read, so the default record is used: " +
-                                problem);
-        SaveFileSO<T>::KeepUnreadableFile(engine, fullPath);
-        return fallback;
+        return this->LoadRecord(engine, fullPath, fallback, &ParseText, [&](const std::string& problem) {
+            engine.GetLog().Warning("The save file " + fullPath + " cannot be read, so the default record is used: " +
+                                    problem);
+        });
     }
 
     bool CheckValidSaveImplementation(engine::Engine& engine, const std::string& fullPath) const override {

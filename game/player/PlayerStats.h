@@ -15,7 +15,7 @@ public:
     engine::Event<> bossDestroyed;
     engine::Event<int> antiMatterCountChanged;  // the signed change
 
-    // World units scrolled in this run; the run root adds the world's every scroll step.
+    // World units scrolled in this run; the run root adds each of the world's scroll steps.
     float TraveledDistance() const { return traveledDistance_; }
     void SetTraveledDistance(float distance) { traveledDistance_ = distance; }
     // Each ordinary enemy adds its own kill.

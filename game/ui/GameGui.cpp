@@ -97,7 +97,7 @@ bool GameGui::IsRunWon() const {
 void GameGui::RecordWonRun() {
     GameInstance* gameInstance = GameInstance::Instance(GetEngine());
     if (!gameInstance) return;
-    ++gameInstance->PlayerRecord().finishedCount;
+    gameInstance->PlayerRecord().CountFinishedRun();
     gameInstance->SavePlayerRecord();
 }
 

@@ -11,6 +11,7 @@ void MenuUI::Reflect(engine::TypeBuilder<MenuUI>& type) {
     type.Name("MenuUI")
         .Base<engine::Behaviour>()
         .Field("gameSceneName", &MenuUI::gameSceneName)
+        .NamesScene()
         .Operation("StartGame", &MenuUI::StartGame);
 }
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace cli {
@@ -60,6 +63,39 @@ TEST(RunQueueTest, PlaysEveryRunOnceWhateverTheNumberOfThreads) {
         EXPECT_EQ(HandedOn(kPlannedOrder.size(), threads, countPlays), kPlannedOrder) << threads << " threads";
         EXPECT_EQ(timesPlayed, std::vector<int>(kPlannedOrder.size(), 1)) << threads << " threads";
     }
+}
+
+// The stop comes while the third run plays: it and the runs before it are handed on, and
+// nothing after them is started.
+TEST(RunQueueTest, AStopLetsTheRunsUnderWayFinishAndStartsNoMore) {
+    for (const int threads : {1, 3}) {
+        std::atomic<bool> stop = false;
+        std::atomic<int> started = 0;
+        std::vector<std::string> order;
+        RunQueue::PlayAll(
+            100, threads,
+            [&](std::size_t index) {
+                ++started;
+                if (index == 2) stop = true;
+                return Outcome(index);
+            },
+            [&](RunQueue::Played run) { order.push_back(run.report ? "seed " + std::to_string(run.report->seed) : run.problem); },
+            [](std::size_t, std::size_t) {}, [&] { return stop.load(); });
+        EXPECT_EQ(order.size(), static_cast<std::size_t>(started.load())) << threads << " threads";
+        ASSERT_GE(order.size(), 3u) << threads << " threads";
+        EXPECT_LE(order.size(), static_cast<std::size_t>(threads) + 2) << threads << " threads";
+        EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 3),
+                  std::vector<std::string>(kPlannedOrder.begin(), kPlannedOrder.begin() + 3));
+    }
+}
+
+TEST(RunQueueTest, StartsNoMoreThreadsThanThereAreRunsAndCores) {
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    EXPECT_EQ(RunQueue::ThreadsFor(3, 100000), std::min(3, cores));
+    EXPECT_EQ(RunQueue::ThreadsFor(1000000, 100000), cores);
+    EXPECT_EQ(RunQueue::ThreadsFor(1000000, 1), 1);
+    EXPECT_EQ(RunQueue::ThreadsFor(0, 4), 1);
+    EXPECT_EQ(RunQueue::ThreadsFor(5, 0), 1);
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 #include "engine/camera/Camera.h"
 #include "engine/frame/BuildRenderList.h"
 #include "engine/ui/UiRect.h"
-#include "game/core/GameApp.h"
+#include "game/core/RunLookup.h"
 #include "game/enemies/SimpleEnemy.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/units/BulletBase.h"
+#include "tests/desktop/Offscreen.h"
 
 #include <gtest/gtest.h>
 
@@ -28,15 +29,7 @@ struct Rgb {
 // in a window without a display, read back pixel by pixel.
 class DesktopWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        // Drawn without a display and by the library's own rasteriser, the picture
-        // is the same on every run. Without the framebuffer acceleration no graphics
-        // driver is loaded at all.
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
+    static void SetUpTestSuite() { DrawWithoutADisplay(); }
 
     // The game's static instances are one per thread, so one window at a time: each test
     // that watches the autopilot asks for it before the window is made.
@@ -120,7 +113,7 @@ protected:
         ASSERT_EQ(app.GetEngine().GetScene().GetName(), "GameScene");
     }
 
-    game::PlayerAirplane& Ship() { return *game::GameApp::instance->PlayerShip(); }
+    game::PlayerAirplane& Ship() { return *game::RunShip(); }
 
     // Where a world point shows in the window.
     Vec2 InWindow(engine::Vec3 world) {

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/LogCapture.h"
 #include "game/GameTypes.h"
-#include "game/core/GameApp.h"
+#include "game/core/RunLookup.h"
 #include "tests/game/TestDataDirectory.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ public:
         if (::testing::Test::HasFailure()) return false;
         OpenScene(engine.Settings().firstScene);
         OpenScene("GameScene");
-        if (GameApp::instance.Get() != nullptr) return true;
+        if (RunRoot() != nullptr) return true;
         ADD_FAILURE() << "the game scene of the shipped content has no run root";
         return false;
     }

@@ -21,6 +21,7 @@ public:
     void OnValidate(AssetValidation& validation) override {
         ++validations;
         if (partner) partnerSpeedSeen = partner->speed;
+        if (limit > 100) validation.Reject("/limit", "expected a limit of at most 100");
         if (limit > 0) return;
         validation.Warn("/limit", "limit " + std::to_string(static_cast<int>(limit)) + " is not positive, 1 is used");
         limit = 1;
@@ -65,6 +66,12 @@ TEST_F(AssetValidationTest, ARepairIsAWarningNamingFileAndPlaceNotAnError) {
     ASSERT_EQ(capture->Lines().size(), 1u);
     EXPECT_EQ(capture->Lines()[0].first, LogLevel::Warning);
     EXPECT_EQ(capture->Lines()[0].second, "assets/A.json: /limit: limit -2 is not positive, 1 is used");
+}
+
+TEST_F(AssetValidationTest, ARejectedValueIsAnErrorNamingFileAndPlace) {
+    const auto errors = Load("validation-reject", R"({"kind": "Test/Gauge", "limit": 101})");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].ToString(), "assets/A.json: /limit: expected a limit of at most 100");
 }
 
 }  // namespace

@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine::test {
 namespace {
@@ -27,7 +33,65 @@ std::string Component(const std::string& members) {
     return R"({"name": "T", "components": [{"type": "Linker", )" + members + "}]}";
 }
 
+std::string Repeated(const std::string& text, std::size_t times) {
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+// A template whose objects nest `depth` children deep.
+std::string NestedChildren(std::size_t depth) {
+    return Repeated(R"({"children": [)", depth) + R"({"name": "Leaf"})" + Repeated("]}", depth);
+}
+
+std::string TimestepSetting(const std::string& seconds) {
+    return R"({"layers": ["Default"], "fixedTimestep": )" + seconds + "}";
+}
+
+// Each object level is two of the document's: the object and its "children" array.
+constexpr std::size_t kDeepestChildren = ContentFiles::kMaxNesting / 2 - 1;
+
 const std::vector<BadContent> kBadContent = {
+    {"SceneNameOfNoScene",
+     {{"templates/T.json", Component(R"("nextScene": "Intro")")}, {"scenes/Menu.json", R"({"objects": []})"}},
+     "templates/T.json",
+     "/components/0/nextScene",
+     "expected the name of a scene, no scene 'Intro'"},
+    {"ChildrenNestedTooDeep",
+     {{"templates/T.json", NestedChildren(20000)}},
+     "templates/T.json",
+     Repeated("/children/0", ContentFiles::kMaxNesting / 2),
+     "expected at most 256 levels of objects and arrays within each other"},
+    {"ChildrenNestedOneTooDeep",
+     {{"templates/T.json", NestedChildren(kDeepestChildren + 1)}},
+     "templates/T.json",
+     Repeated("/children/0", ContentFiles::kMaxNesting / 2),
+     "expected at most 256 levels"},
+    {"ValueNestedTooDeep",
+     {{"templates/T.json", R"({"name": "T", "layer": )" + Repeated("[", 300000) + Repeated("]", 300000) + "}"}},
+     "templates/T.json",
+     "/layer" + Repeated("/0", ContentFiles::kMaxNesting - 1),
+     "expected at most 256 levels"},
+    {"TimestepTooShortToKeepUp",
+     {{"project.json", TimestepSetting("1e-9")}},
+     "project.json",
+     "/fixedTimestep",
+     "expected a number of seconds from 0.001 to 0.25"},
+    {"TimestepOfTheSmallestDouble",
+     {{"project.json", TimestepSetting("5e-324")}},
+     "project.json",
+     "/fixedTimestep",
+     "expected a number of seconds from 0.001 to 0.25"},
+    {"TimestepLongerThanAnyRun",
+     {{"project.json", TimestepSetting("1e300")}},
+     "project.json",
+     "/fixedTimestep",
+     "expected a number of seconds from 0.001 to 0.25"},
+    {"TimestepOfZero",
+     {{"project.json", TimestepSetting("0")}},
+     "project.json",
+     "/fixedTimestep",
+     "expected a number of seconds from 0.001 to 0.25"},
     {"BrokenJsonSyntax",
      {{"templates/T.json", "{\n  \"name\": \"T\",\n  \"layer\" 1\n}"}},
      "templates/T.json",
@@ -230,6 +294,71 @@ TEST_F(ContentTest, FilesReadOnceLoadEveryEngineAlike) {
         EXPECT_EQ(errors[0].ToString(), direct[0].ToString()) << load;
         EXPECT_NE(other.Resources().FindTemplate("Good"), nullptr) << load;
     }
+}
+
+TEST_F(ContentTest, TheDeepestChildrenAllowedAndTheEdgesOfTheTimestepRangeLoad) {
+    const auto directory = WriteContent("deepest", {{"project.json", TimestepSetting("0.25")},
+                                                    {"templates/T.json", NestedChildren(kDeepestChildren)}});
+    const auto first = LoadContent(engine, directory);
+    EXPECT_TRUE(first.empty()) << first.front().ToString();
+    EXPECT_EQ(engine.Settings().fixedTimestep, 0.25);
+
+    std::ofstream(directory / "project.json") << TimestepSetting("0.001");
+    Engine other;
+    other.GetLog().ClearSinks();
+    const auto second = LoadContent(other, directory);
+    EXPECT_TRUE(second.empty()) << second.front().ToString();
+    EXPECT_EQ(other.Settings().fixedTimestep, 0.001);
+}
+
+TEST_F(ContentTest, ASceneNamedByAFieldLoads) {
+    const auto directory = WriteContent("scene-named", {{"project.json", R"({"layers": ["Default"]})"},
+                                                        {"templates/T.json", Component(R"("nextScene": "Intro")")},
+                                                        {"scenes/Intro.json", R"({"objects": []})"}});
+    const auto errors = LoadContent(engine, directory);
+    EXPECT_TRUE(errors.empty()) << errors.front().ToString();
+}
+
+// Each stands for a scene that a template names, which its error already accounts for.
+TEST_F(ContentTest, EveryPathNamedLikeAContentFileThatIsNoneIsNamed) {
+    const auto directory =
+        WriteContent("not-files", {{"project.json", R"({"layers": ["Default"]})"},
+                                   {"templates/T.json", Component(R"("nextScene": "Folder")")},
+                                   {"templates/U.json", R"({"components": [{"type": "Linker", "nextScene": "Loud"}]})"},
+                                   {"templates/V.json", R"({"components": [{"type": "Linker", "nextScene": "Pipe"}]})"},
+                                   {"scenes/Loud.JSON", R"({"objects": []})"},
+                                   {"scenes/notes.txt", "not content"}});
+    std::filesystem::create_directories(directory / "scenes" / "Folder.json");
+    ASSERT_EQ(::mkfifo((directory / "scenes" / "Pipe.json").c_str(), 0644), 0);
+    std::filesystem::create_symlink(directory / "nowhere.json", directory / "templates" / "Dangling.json");
+
+    std::vector<std::string> errors;
+    for (const ContentError& error : LoadContent(engine, directory)) errors.push_back(error.ToString());
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "templates/Dangling.json: /: expected a file, found a link to nothing",
+                          "scenes/Folder.json: /: expected a file, found a directory",
+                          "scenes/Loud.JSON: /: expected the extension .json in lower case, found .JSON",
+                          "scenes/Pipe.json: /: expected a file, found a named pipe",
+                      }));
+}
+
+// Read permission means nothing to a privileged user, so the load runs in a child process that
+// gives its privileges up first.
+TEST_F(ContentTest, AFolderThatCannotBeListedIsNamed) {
+    constexpr ::uid_t kNobody = 65534;
+    const auto directory = WriteContent("unlisted", {{"project.json", R"({"layers": ["Default"]})"},
+                                                     {"templates/Locked/T.json", R"({"name": "T"})"}});
+    std::filesystem::permissions(directory / "templates" / "Locked", std::filesystem::perms::none);
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) std::_Exit(2);
+            Engine reader;
+            reader.GetLog().ClearSinks();
+            for (const ContentError& error : LoadContent(reader, directory)) std::cerr << error.ToString() << '\n';
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "^templates/Locked: /: expected a folder that can be read: Permission denied\n$");
+    std::filesystem::permissions(directory / "templates" / "Locked", std::filesystem::perms::owner_all);
 }
 
 TEST_F(ContentTest, MissingDirectoryIsAnError) {

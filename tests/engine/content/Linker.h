@@ -23,6 +23,7 @@ public:
     std::vector<Ref<Transform>> transforms;
     std::shared_ptr<Tuning> tuning;
     int count = 0;
+    std::string nextScene;
 
     // What the creation step could see of the hierarchy it was copied into.
     void OnCreate() override {
@@ -40,7 +41,9 @@ public:
             .Field("outside", &Linker::outside)
             .Field("transforms", &Linker::transforms)
             .Field("tuning", &Linker::tuning)
-            .Field("count", &Linker::count);
+            .Field("count", &Linker::count)
+            .Field("nextScene", &Linker::nextScene)
+            .NamesScene();
     }
 };
 

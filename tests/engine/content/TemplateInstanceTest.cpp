@@ -120,11 +120,27 @@ struct BrokenInstance {
 
 void PrintTo(const BrokenInstance& broken, std::ostream* out) { *out << broken.name; }
 
-const std::string kGun =
-    R"({"name": "Gun", "components": [{"type": "Linker"}], "children": [{"name": "Barrel"}]})";
+const std::string kGun = R"({"name": "Gun", "components": [{"type": "Linker"}], "children": [{"name": "Barrel"}]})";
 
 std::string TurretPlacing(const std::string& instance) {
     return R"({"name": "Turret", "children": [)" + instance + "]}";
+}
+
+// Four templates, each a chain of 70 objects whose last places the next template.
+Files ChainOfDeepTemplates() {
+    Files files;
+    for (int level = 0; level < 4; ++level) {
+        std::string chain = level < 3 ? R"({"instance": "L)" + std::to_string(level + 1) + R"("})" : R"({})";
+        for (int depth = 0; depth < 69; ++depth) chain = R"({"children": [)" + chain + "]}";
+        files.push_back({"templates/L" + std::to_string(level) + ".json", chain});
+    }
+    return files;
+}
+
+std::string PointerAtDepth(int depth) {
+    std::string pointer;
+    for (int i = 0; i < depth; ++i) pointer += "/children/0";
+    return pointer;
 }
 
 const std::vector<BrokenInstance> kBrokenInstances = {
@@ -155,7 +171,8 @@ const std::vector<BrokenInstance> kBrokenInstances = {
      {"templates/Turret.json: /children/0/components/Linker/colour: unknown field of Linker"}},
     {"OverrideOfAMissingChild",
      {{"templates/Gun.json", kGun},
-      {"templates/Turret.json", TurretPlacing(R"({"instance": "Gun", "children": {"Barrel/Tip": {"active": false}}})")}},
+      {"templates/Turret.json",
+       TurretPlacing(R"({"instance": "Gun", "children": {"Barrel/Tip": {"active": false}}})")}},
      {"templates/Turret.json: /children/0/children/Barrel~1Tip: expected the path of an object in the instance, no "
       "object at 'Barrel/Tip'"}},
     {"OverrideOfAMissingComponent",
@@ -177,13 +194,36 @@ const std::vector<BrokenInstance> kBrokenInstances = {
       {"templates/Turret.json", TurretPlacing(R"({"instance": "Gun", "children": [{"name": "Extra"}]})")}},
      {"templates/Turret.json: /children/0/children: expected an object of overrides by child path"}},
     {"UnknownMemberOfAnInstance",
-     {{"templates/Gun.json", kGun},
-      {"templates/Turret.json", TurretPlacing(R"({"instance": "Gun", "colour": 1})")}},
+     {{"templates/Gun.json", kGun}, {"templates/Turret.json", TurretPlacing(R"({"instance": "Gun", "colour": 1})")}},
      {"templates/Turret.json: /children/0/colour: unknown member of an instance"}},
     {"RenamingAChild",
      {{"templates/Gun.json", kGun},
       {"templates/Turret.json", TurretPlacing(R"({"instance": "Gun", "children": {"Barrel": {"name": "Pipe"}}})")}},
      {"templates/Turret.json: /children/0/children/Barrel/name: unknown member of an override"}},
+    // What cannot be placed is told once, not again by every path into it.
+    {"PathsIntoAnInstanceThatCannotBePlaced",
+     {{"templates/Turret.json",
+       R"({"name": "Turret", "components": [{"type": "Linker", "inside": {"path": "Left/Barrel"},
+           "insideRecorder": {"path": "Left"}}], "children": [{"instance": "Cannon", "name": "Left"}]})"}},
+     {"templates/Turret.json: /children/0/instance: expected the name of a template, no template 'Cannon'"}},
+    {"InstanceOfAnUnreadableTemplate",
+     {{"templates/Gun.json", R"({"name": "Gun", )"},
+      {"templates/Turret.json",
+       R"({"name": "Turret", "components": [{"type": "Linker", "inside": {"path": "Left/Barrel"}}],
+           "children": [{"instance": "Gun", "name": "Left"}]})"}},
+     {"templates/Gun.json: /: expected valid JSON: line 1, column 17: syntax error while parsing object key - "
+      "unexpected end of input; expected string literal"}},
+    {"InstanceOfATemplateThatIsNoObject",
+     {{"templates/Gun.json", "[1]"},
+      {"templates/Turret.json",
+       R"({"name": "Turret", "components": [{"type": "Linker", "inside": {"path": "Left/Barrel"}}],
+           "children": [{"instance": "Gun", "name": "Left"}]})"}},
+     {"templates/Gun.json: /: expected an object description, found array"}},
+    // 3 x 69 levels down, L3 is placed; its 50th object is the 257th level.
+    {"HierarchyTooDeepThroughInstances",
+     ChainOfDeepTemplates(),
+     {"templates/L3.json: " + PointerAtDepth(49) +
+      ": expected at most 256 objects within each other, instances included, found more"}},
     // A problem inside the placed template is its own file's, told once however often it is placed.
     {"ProblemInThePlacedTemplateToldOnce",
      {{"templates/Gun.json", R"({"name": "Gun", "components": [{"type": "Linker", "colour": 1}]})"},

@@ -43,6 +43,15 @@ TEST_F(AtomicFileTest, ACrashBeforeTheRenameLeavesTheOldContentWhole) {
     EXPECT_EQ(AtomicFile::Read(path), "next record");
 }
 
+TEST_F(AtomicFileTest, AFailedRenameLeavesNoTemporaryFileBehind) {
+    const auto path = root / "save.json";
+    std::filesystem::create_directories(path);
+    const auto failure = AtomicFile::Replace(path, "record");
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_NE(failure->find("cannot rename into '" + path.string() + "'"), std::string::npos) << *failure;
+    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TemporaryPath(path)));
+}
+
 TEST_F(AtomicFileTest, AFailedWriteNamesThePathAndTheReasonAndKeepsTheOldFile) {
     // A file where the directory should be stops the write even for a privileged user.
     std::filesystem::create_directories(root);

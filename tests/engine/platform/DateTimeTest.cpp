@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <ostream>
 
 namespace engine {
@@ -44,6 +45,19 @@ INSTANTIATE_TEST_SUITE_P(
                       FixedDate{"FirstTickOf2025", 638712864000000000, {2025, 1, 1, 0, 0, 0, 0}, 1},
                       FixedDate{"OddTickBeyond2To53", 639336293291234567, {2026, 12, 23, 13, 28, 49, 1234567}, 357}),
     [](const ::testing::TestParamInfo<FixedDate>& info) { return std::string(info.param.name); });
+
+// A damaged save or recording may hold any tick count; each still converts, to a date before
+// any real day, without overflowing on the way.
+TEST(DateTimeLimitsTest, EveryTickCountHasADateEvenBeforeTheFirstDay) {
+    EXPECT_EQ(DateTime::FromTicks(-1), (DateTime{0, 12, 31, 23, 59, 59, kTicksPerSecond - 1}));
+    const DateTime lowest = DateTime::FromTicks(std::numeric_limits<std::int64_t>::min());
+    EXPECT_LT(lowest.year, 1);
+    EXPECT_GE(lowest.hour, 0);
+    EXPECT_LT(lowest.hour, 24);
+    EXPECT_GE(lowest.subsecondTicks, 0);
+    EXPECT_LT(lowest.subsecondTicks, kTicksPerSecond);
+    EXPECT_GT(DateTime::FromTicks(std::numeric_limits<std::int64_t>::max()).year, 9999);
+}
 
 }  // namespace
 }  // namespace engine

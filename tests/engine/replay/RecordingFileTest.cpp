@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <unistd.h>
 
@@ -92,6 +93,16 @@ TEST_F(RecordingFileTest, AMissingFileIsNamed) {
     const auto read = RecordingFile::Read(file_);
     EXPECT_FALSE(read.recording);
     EXPECT_EQ(read.error, file_.string() + ": cannot be read (expected a recording made with --record)");
+}
+
+// Written through the encoder, with a checksum that matches: only the reader can refuse it.
+TEST_F(RecordingFileTest, AFrameTimeThatIsNoNumberIsDamage) {
+    RunRecording recording = SmallRecording();
+    recording.frames[2].realDelta = std::numeric_limits<double>::quiet_NaN();
+    const auto decoded = RecordingFile::Decode(RecordingFile::Encode(recording));
+    EXPECT_FALSE(decoded.recording);
+    EXPECT_TRUE(decoded.error.starts_with("damaged recording: expected a frame time that is a number at byte "))
+        << decoded.error;
 }
 
 // Every cut of a good file is refused with a message, never read past its end.

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,8 @@ TEST_F(GameInstanceTest, TheDailyRefillFollowsTheUniversalTimeCalendarDay) {
         {"the same date a year later", At(2025, 3, 5), At(2026, 3, 5), true},
         {"never refilled", 0, At(2026, 3, 5), true},
         {"a clock set back to an earlier day", At(2026, 3, 5), At(2026, 3, 4), true},
+        {"a refill before the first day there is", -1, At(2026, 3, 5), true},
+        {"the earliest tick a file can hold", std::numeric_limits<std::int64_t>::min(), At(2026, 3, 5), true},
     };
     GameInstance& instance = Start();
     for (const Case& c : cases) {

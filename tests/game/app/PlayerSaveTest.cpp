@@ -1,4 +1,6 @@
+#include "engine/core/AssetValidation.h"
 #include "engine/platform/AtomicFile.h"
+#include "game/app/DamagedSaveFile.h"
 #include "game/app/PlayerSave.h"
 #include "game/app/SaveFileSOBinary.h"
 #include "tests/game/GameTestEngine.h"
@@ -7,8 +9,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace game::test {
 namespace {
@@ -120,6 +125,43 @@ TEST_F(PlayerSaveTest, TheRootDependsOnThePathTypeAndARootedPathWins) {
     }
 }
 
+TEST_F(PlayerSaveTest, ContentMayOnlyPlaceTheFileInsideItsDirectoryAndMustNameAFile) {
+    struct Case {
+        SaveFilePathType type;
+        std::string filePath;
+        std::string problem;  // empty when the path is sound
+    };
+    const std::string outside = "expected a path inside the save file's directory, found '";
+    const std::string noFile = "expected a path that ends in a file name, found '";
+    const Case cases[] = {
+        {SaveFilePathType::UnderPersistentDataPath, "player-save.json", ""},
+        {SaveFilePathType::UnderPersistentDataPath, "saves/../player-save.json", ""},
+        {SaveFilePathType::UnderTemporaryCachePath, "a/b/save.json", ""},
+        {SaveFilePathType::Absolute, "/srv/save.json", ""},
+        {SaveFilePathType::UnderPersistentDataPath, "", noFile + "'"},
+        {SaveFilePathType::UnderPersistentDataPath, "/", noFile + "/'"},
+        {SaveFilePathType::UnderPersistentDataPath, "saves/", noFile + "saves/'"},
+        {SaveFilePathType::UnderPersistentDataPath, "..", noFile + "..'"},
+        {SaveFilePathType::Absolute, "/srv/", noFile + "/srv/'"},
+        {SaveFilePathType::UnderPersistentDataPath, "../../x", outside + "../../x'"},
+        {SaveFilePathType::UnderDataPath, "saves/../../x", outside + "saves/../../x'"},
+        {SaveFilePathType::UnderPersistentDataPath, "/etc/passwd", outside + "/etc/passwd'"},
+    };
+    for (const Case& c : cases) {
+        save.pathType = c.type;
+        save.filePath = c.filePath;
+        engine::AssetValidation validation;
+        save.OnValidate(validation);
+        if (c.problem.empty()) {
+            EXPECT_TRUE(validation.Rejections().empty()) << c.filePath;
+            continue;
+        }
+        ASSERT_EQ(validation.Rejections().size(), 1u) << c.filePath;
+        EXPECT_EQ(validation.Rejections()[0].pointer, "/filePath");
+        EXPECT_EQ(validation.Rejections()[0].message, c.problem);
+    }
+}
+
 TEST_F(PlayerSaveTest, AnAbsolutePathWritesExactlyThere) {
     const auto elsewhere = game.data.PersistentData().parent_path() / "elsewhere" / "mine.json";
     save.pathType = SaveFilePathType::Absolute;
@@ -148,11 +190,103 @@ TEST_F(PlayerSaveTest, AnUnreadableFileIsReportedAndKeptAsideBeforeTheNextSave) 
 }
 
 TEST_F(PlayerSaveTest, AFileOfTheWrongShapeIsUnreadableToo) {
+    int kept = 0;
     for (const std::string text : {R"({"maxScore": "lots"})", R"([1, 2, 3])", R"({"lives": 3})", ""}) {
         WriteFile(Path(), text);
         save.Load(Engine());
         EXPECT_EQ(save.CurrentValue().finishedCount, 2) << text;
-        EXPECT_EQ(ReadFile(Path().string() + ".unreadable"), text);
+        EXPECT_EQ(ReadFile(DamagedSaveFile::AsideName(Path(), kept++)), text);
+    }
+}
+
+TEST_F(PlayerSaveTest, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
+    const std::string kept = Path().string() + ".unreadable";
+    WriteFile(kept, "FIRST");
+    std::filesystem::create_directories(kept + ".1");  // in the way of a second copy, so passed over
+    for (const std::string broken : {"{broken", "{broken again"}) {
+        WriteFile(Path(), broken);
+        save.Load(Engine());
+        ASSERT_TRUE(save.Save(Engine()));
+    }
+    EXPECT_EQ(ReadFile(kept), "FIRST");
+    EXPECT_EQ(ReadFile(kept + ".2"), "{broken");
+    EXPECT_EQ(ReadFile(kept + ".3"), "{broken again");
+    EXPECT_TRUE(game.capture->Contains("The unreadable save file is kept as " + kept + ".3."));
+}
+
+TEST_F(PlayerSaveTest, TheSoundMembersOfAFileAreReadAndTheOthersReportedWithTheFileKeptAsItWas) {
+    const std::string text = R"({"maxScore": 1200, "newMember": 1, "metaCurrency": 1e3, "rewardAdsLeft": 2, )"
+                             R"("lastRewardsRefreshTick": 639336293291234567, "finishedCount": 12.0})";
+    WriteFile(Path(), text);
+    save.Load(Engine());
+
+    const PlayerSaveData& record = save.CurrentValue();
+    EXPECT_EQ(record.maxScore, 1200);
+    EXPECT_EQ(record.rewardAdsLeft, 2);
+    EXPECT_EQ(record.lastRewardsRefreshTick, 639336293291234567);
+    EXPECT_EQ(record.metaCurrency, 0);
+    EXPECT_EQ(record.finishedCount, 0) << "a new record's value, not the default record's";
+    const std::string prefix = "A member of the save file cannot be read and starts from zero: " + Path().string();
+    EXPECT_EQ(game.Problems(), (Strings{prefix + ": /finishedCount: expected an integer, found number",
+                                        prefix + ": /metaCurrency: expected an integer, found number",
+                                        prefix + ": /newMember: unknown field of PlayerSaveData"}));
+    EXPECT_EQ(ReadFile(Path().string() + ".unreadable"), text);
+    EXPECT_EQ(ReadFile(Path()), text) << "in place until a save replaces it";
+    EXPECT_FALSE(save.CheckValidSave(Engine()));
+
+    ASSERT_TRUE(save.Save(Engine()));
+    save.SetCurrentValue({});
+    save.Load(Engine());
+    EXPECT_EQ(save.CurrentValue().maxScore, 1200);
+    EXPECT_TRUE(save.CheckValidSave(Engine()));
+}
+
+TEST_F(PlayerSaveTest, AFileThatCannotBeKeptAsideIsNeverWrittenOverAndPlayGoesOnInMemory) {
+    // A name that leaves room for the temporary file beside it but none for a kept copy.
+    save.filePath = std::string(251, 's');
+    for (const std::string text : {"{broken", R"({"maxScore": 1200, "lives": 3})"}) {
+        WriteFile(Path(), text);
+        game.capture.emplace(Engine().GetLog());
+        save.Load(Engine());
+        const Strings problems = game.Problems();
+        ASSERT_FALSE(problems.empty()) << text;
+        EXPECT_NE(problems.back().find("could not be set aside as " + Path().string() + ".unreadable: "),
+                  std::string::npos)
+            << problems.back();
+        EXPECT_NE(problems.back().find("it is left as it is and not written over"), std::string::npos)
+            << problems.back();
+
+        save.CurrentValue().maxScore = 4000;
+        EXPECT_FALSE(save.Save(Engine()));
+        EXPECT_EQ(game.Problems().back(), "The save file " + Path().string() +
+                                              " was not written: the unreadable file there could not be set aside");
+        EXPECT_EQ(ReadFile(Path()), text);
+        EXPECT_EQ(save.CurrentValue().maxScore, 4000) << "the record lives on in memory";
+    }
+}
+
+TEST_F(PlayerSaveTest, SomethingOtherThanAFileAtTheSavePathIsNamedAndLeftAlone) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"is a directory, not a file", [](const auto& path) { std::filesystem::create_directories(path); }},
+        {"is a named pipe, not a file", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(game.data.PersistentData());
+        std::filesystem::create_directories(game.data.PersistentData());
+        c.make(Path());
+        game.capture.emplace(Engine().GetLog());
+        save.Load(Engine());
+        EXPECT_EQ(game.capture->Messages(),
+                  Strings{"The save file " + Path().string() + " " + c.what +
+                          ", so the default record is used and nothing is written there."});
+        EXPECT_EQ(save.CurrentValue().finishedCount, 2);
+        EXPECT_FALSE(save.Save(Engine()));
+        EXPECT_EQ(game.Problems().back(), "The save file " + Path().string() + " was not written: the path " + c.what);
+        EXPECT_EQ(std::filesystem::directory_iterator(game.data.PersistentData())->path(), Path()) << "nothing beside it";
     }
 }
 

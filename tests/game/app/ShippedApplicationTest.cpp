@@ -2,7 +2,7 @@
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/UtcTicks.h"
 #include "game/app/GameInstance.h"
-#include "game/core/GameApp.h"
+#include "game/core/RunLookup.h"
 #include "game/ui/MenuUI.h"
 #include "tests/game/GameTestEngine.h"
 
@@ -53,8 +53,8 @@ TEST_F(ShippedApplicationTest, TheFirstSceneSetsUpTheGameInstanceAndOpensTheMenu
     StartFromTheMenu();
     EXPECT_TRUE(RunUntilScene("GameScene"));
     EXPECT_EQ(GameInstance::Instance(game->engine), instance);
-    EXPECT_NE(GameApp::instance.Get(), nullptr);
-    EXPECT_NE(GameApp::instance->PlayerShip(), nullptr);
+    EXPECT_NE(RunRoot(), nullptr);
+    EXPECT_NE(RunShip(), nullptr);
     EXPECT_TRUE(game->Problems().empty()) << game->Problems().front();
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "game/bosses/BossElement.h"
-#include "game/core/GameApp.h"
 #include "game/core/GameWorld.h"
+#include "game/core/RunLookup.h"
 #include "game/core/Section.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/player/PlayerStats.h"
@@ -30,8 +30,8 @@ protected:
         game.OpenScene(scene);
     }
 
-    GameWorld& World() { return *GameApp::instance->world; }
-    PlayerStats& Stats() { return GameApp::instance->PlayerShip()->PlayerStats(); }
+    GameWorld& World() { return *RunWorld(); }
+    PlayerStats& Stats() { return RunShip()->PlayerStats(); }
     GameWorldNumerics& Numerics() { return World().WorldNumerics(); }
 
     // The boss section the world stacked, and its boss (inactive until entered).
@@ -56,7 +56,7 @@ protected:
         game.engine.Tick(frame);
     }
     // Keeps the ship's bullets out of tests that kill elements themselves.
-    void HoldFire() { GameApp::instance->PlayerShip()->SetEnabled(false); }
+    void HoldFire() { RunShip()->SetEnabled(false); }
     // Deaths the way a hit brings them.
     static void Kill(BossElement& element) { element.TakeDamage(element.health); }
 

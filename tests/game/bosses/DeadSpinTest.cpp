@@ -1,8 +1,9 @@
 #include "game/bosses/DeadSpin.h"
+#include "game/core/RunLookup.h"
 
 #include "engine/math/MathConstants.h"
-#include "game/core/CameraController.h"
 #include "game/bosses/BossElement.h"
+#include "game/core/CameraController.h"
 #include "tests/engine/math/MathTestUtil.h"
 #include "tests/game/bosses/BossFixture.h"
 
@@ -100,7 +101,7 @@ TEST_F(DeadSpinTest, MovesInAtAQuarterOfItsSpeedRelativeToTheCamera) {
     Boss().defaultSpeed = 4;
     StartFight(kFrame);
     // The camera moves; the entry point moves with it.
-    engine::Transform& camera = GameApp::instance->cameraController->GetTransform();
+    engine::Transform& camera = RunCameraController()->GetTransform();
     camera.SetPosition({0.5f, 0, -10});
     const Vec3 entry{0.5f, 2.5f, BossTransform().Position().z};
 

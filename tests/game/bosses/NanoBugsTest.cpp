@@ -1,4 +1,5 @@
 #include "game/bosses/NanoBugs.h"
+#include "game/core/RunLookup.h"
 
 #include "game/bosses/BossElement.h"
 #include "game/core/GameSettings.h"
@@ -46,7 +47,7 @@ class LastBossTest : public NanoBugsTest, public ::testing::WithParamInterface<i
 
 // With gameRoundToEnd 3, the boss met after two others is the last one.
 TEST_P(LastBossTest, MakesEveryElementTougherOnTheLastBossOnly) {
-    GameApp::instance->settings->gameRoundToEnd = 3;
+    RunSettings()->gameRoundToEnd = 3;
     for (int i = 0; i < GetParam(); ++i) Stats().OnBossDestroyed();
     StartFight();
     const int expected = GetParam() == 2 ? 14 : 4;

@@ -1,9 +1,9 @@
 #include "game/bosses/BossElement.h"
 #include "game/bosses/DeadSpin.h"
 #include "game/bosses/NanoBugs.h"
-#include "game/core/GameApp.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GameWorld.h"
+#include "game/core/RunLookup.h"
 #include "game/core/Section.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/player/PlayerStats.h"
@@ -30,15 +30,15 @@ class ShippedBossesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.OpenShippedGame());
-        GameApp::instance->settings->globalSpeed = 20;
+        RunSettings()->globalSpeed = 20;
         // Three rounds meet both bosses, the inner ring and the win.
-        GameApp::instance->settings->gameRoundToEnd = 3;
-        PlayerAirplane& ship = *GameApp::instance->PlayerShip();
+        RunSettings()->gameRoundToEnd = 3;
+        PlayerAirplane& ship = *RunShip();
         ship.MaxHealth = ship.Health = 100000;
     }
 
-    GameWorld& World() { return *GameApp::instance->world; }
-    PlayerStats& Stats() { return GameApp::instance->PlayerShip()->PlayerStats(); }
+    GameWorld& World() { return *RunWorld(); }
+    PlayerStats& Stats() { return RunShip()->PlayerStats(); }
 
     // The boss whose fight is on, if any.
     engine::GameObject* FightingBoss() {
@@ -60,7 +60,7 @@ protected:
 
     void TakeTheOpenChoice() {
         if (!World().Paused()) return;
-        GameGui& gui = *GameApp::instance->gui;
+        GameGui& gui = *RunGui();
         if (gui.enemyUpgradeViewPanel->IsOpen()) return gui.enemyUpgradeViewPanel->Apply();
         gui.afterBossOptionUI->SelectIndex(0);
     }

@@ -3,10 +3,10 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameApp.h"
 #include "game/core/GameWorld.h"
 #include "game/core/OptionalPrefabGenerator.h"
 #include "game/core/RandomPrefabsContainer.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/player/PlayerBulletSpawner.h"
 #include "game/upgrades/DrawLevelUpCards.h"
@@ -92,8 +92,8 @@ TEST_F(ShippedCardsTest, LevelUpCardsCoverEveryPlayerKindAndEnemyCardsEveryEnemy
 // Forty levels taken through the level-up draw: a card that can no longer change
 // anything (the one-off colour switch, a weapon at its last pattern) is never offered.
 TEST_F(ShippedCardsTest, ResolvingManyLevelsAppliesOnlyCardsThatStillChangeSomething) {
-    PlayerAirplane& ship = *GameApp::instance->PlayerShip();
-    GameWorld& world = *GameApp::instance->world;
+    PlayerAirplane& ship = *RunShip();
+    GameWorld& world = *RunWorld();
     game.RunFrames(1);
     for (int level = 0; level < 40; ++level) {
         const auto offer = DrawLevelUpCards(world);
@@ -113,8 +113,8 @@ TEST_F(ShippedCardsTest, ResolvingManyLevelsAppliesOnlyCardsThatStillChangeSomet
 }
 
 TEST_F(ShippedCardsTest, AnEliteCardUnlocksItsEnemyInTheWorldsEliteGenerator) {
-    GameWorld& world = *GameApp::instance->world;
-    PlayerAirplane& ship = *GameApp::instance->PlayerShip();
+    GameWorld& world = *RunWorld();
+    PlayerAirplane& ship = *RunShip();
     const engine::GameObject* card = game.engine.Resources().FindTemplate("CardEliteGunner");
     ASSERT_NE(card, nullptr);
     const engine::Ref<engine::GameObject> elite(game.engine.Resources().FindTemplate("EliteGunner"));

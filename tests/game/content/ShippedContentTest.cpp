@@ -3,6 +3,7 @@
 #include "game/core/CameraController.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameWorld.h"
+#include "game/core/RunLookup.h"
 #include "game/core/Section.h"
 #include "game/enemies/SimpleEnemy.h"
 #include "game/player/PlayerAirplane.h"
@@ -33,7 +34,7 @@ class ShippedContentTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(game.OpenShippedGame()); }
 
-    GameApp& App() { return *GameApp::instance; }
+    GameApp& App() { return *RunRoot(); }
     GameWorld& World() { return *App().world; }
 
     std::vector<const engine::GameObject*> RootsOnLayer(std::string_view layer) {

@@ -1,5 +1,6 @@
 #include "engine/camera/Camera.h"
 #include "game/core/CameraController.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 #include "tests/game/core/RunFixture.h"
 
@@ -10,7 +11,7 @@ using GameAppTest = RunFixture;
 
 TEST_F(GameAppTest, OpeningSizesTheCameraStacksTheWorldAndPlacesTheShipBelowTheCamera) {
     GameApp& app = App();
-    EXPECT_EQ(GameApp::instance.Get(), &app);
+    EXPECT_EQ(RunRoot(), &app);
     // The scene gives the camera size 3; the run's camera height replaces it.
     EXPECT_FLOAT_EQ(app.cameraController->Camera()->OrthographicSize(), 5);
     EXPECT_EQ(World().TotalSectionCount(), 3);

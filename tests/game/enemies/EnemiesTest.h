@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/content/ResourceStore.h"
 #include "engine/Engine.h"
-#include "game/core/GameApp.h"
+#include "engine/content/ResourceStore.h"
 #include "game/core/GameWorld.h"
+#include "game/core/RunLookup.h"
 #include "game/enemies/SimpleEnemy.h"
 #include "game/enemies/SystematicMonsterSpawner.h"
 #include "game/player/PlayerAirplane.h"
@@ -34,9 +34,9 @@ public:
     }
 
     engine::Engine& Engine() { return game.engine; }
-    PlayerAirplane& Ship() { return *GameApp::instance->PlayerShip(); }
+    PlayerAirplane& Ship() { return *RunShip(); }
     PlayerStats& Stats() { return Ship().PlayerStats(); }
-    GameWorld& World() { return *GameApp::instance->world; }
+    GameWorld& World() { return *RunWorld(); }
     GameWorldNumerics& Numerics() { return World().WorldNumerics(); }
     SystematicMonsterSpawner& Systematic() { return *SystematicMonsterSpawner::Instance; }
     engine::Transform& Level() { return *World().moveRoot; }

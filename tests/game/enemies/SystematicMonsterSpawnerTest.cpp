@@ -1,4 +1,5 @@
 #include "game/core/CameraController.h"
+#include "game/core/RunLookup.h"
 #include "game/units/DamageTakerBase.h"
 #include "tests/game/enemies/EnemiesTest.h"
 
@@ -89,7 +90,7 @@ TEST_F(SystematicMonsterSpawnerTest, RatesOfZeroNeverSpawn) {
 TEST_F(SystematicMonsterSpawnerTest, SingleEnemiesAndGroupsAppearAboveTheCamera) {
     Numerics().whiteEnemySpeedIncrease = 0.25f;
     Numerics().blackEnemySpeedIncrease = 0.25f;
-    GameApp::instance->cameraController->GetTransform().SetPosition({3, 10, -10});
+    RunCameraController()->GetTransform().SetPosition({3, 10, -10});
     std::vector<float> horizontal;
     std::vector<float> vertical;
 

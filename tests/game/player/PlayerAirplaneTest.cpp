@@ -1,3 +1,4 @@
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 
 #include "engine/camera/Camera.h"
@@ -41,7 +42,7 @@ public:
     bool VisualShown() { return ShipPart("Visual").IsActiveSelf(); }
     bool ColliderEnabled() { return Ship().GetComponent<engine::Collider>()->IsEnabled(); }
     engine::Vec3 ShipPosition() { return Ship().GetTransform().Position(); }
-    engine::Camera& Camera() { return *GameApp::instance->cameraController->Camera(); }
+    engine::Camera& Camera() { return *RunCameraController()->Camera(); }
 };
 
 TEST_F(PlayerAirplaneTest, StartsFromTheTemplatesNumbersInWhite) {

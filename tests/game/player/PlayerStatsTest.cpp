@@ -1,3 +1,4 @@
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerStats.h"
 
 #include "game/core/GameSettings.h"
@@ -21,7 +22,7 @@ public:
         });
     }
     void SetThresholds(std::vector<int> thresholds) {
-        GameApp::instance->settings->experienceToLevelUp = std::move(thresholds);
+        RunSettings()->experienceToLevelUp = std::move(thresholds);
     }
 
     PlayerStats stats;

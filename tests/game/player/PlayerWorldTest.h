@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioQueue.h"
 #include "engine/content/ResourceStore.h"
-#include "engine/Engine.h"
-#include "game/core/GameApp.h"
 #include "game/core/GameWorld.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/player/PlayerBulletSpawner.h"
 #include "tests/game/GameTestEngine.h"
@@ -31,10 +31,10 @@ public:
         game.OpenScene("PlayerTestScene");
     }
 
-    PlayerAirplane& Ship() { return *GameApp::instance->PlayerShip(); }
+    PlayerAirplane& Ship() { return *RunShip(); }
     PlayerBulletSpawner& Front() { return *Ship().BulletSpawner(); }
     PlayerBulletSpawner& Back() { return *Ship().BackBulletSpawner(); }
-    GameWorld& World() { return *GameApp::instance->world; }
+    GameWorld& World() { return *RunWorld(); }
     engine::GameObject& ShipPart(const char* path) { return Ship().GetTransform().Find(path)->GetGameObject(); }
 
     void Frames(int count, double frame = kFrame) { game.RunFrames(count, frame); }

@@ -1,5 +1,5 @@
 #include "engine/input/InputSystem.h"
-#include "game/core/GameApp.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 #include "tests/game/GameTestEngine.h"
 
@@ -16,7 +16,7 @@ protected:
         game.RunFrames(1);
     }
 
-    PlayerAirplane& Ship() { return *GameApp::instance->PlayerShip(); }
+    PlayerAirplane& Ship() { return *RunShip(); }
     engine::InputSystem& Input() { return game.engine.Input(); }
 
     GameTestEngine game;

@@ -6,6 +6,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameWorld.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/player/PlayerStats.h"
 #include "game/upgrades/UpgradeObject.h"
@@ -49,7 +50,7 @@ protected:
         game.RunFrames(1);
     }
 
-    GameApp& App() { return *GameApp::instance; }
+    GameApp& App() { return *RunRoot(); }
     GameWorld& World() { return *App().world; }
     PlayerAirplane& Ship() { return *App().PlayerShip(); }
     PlayerStats& Stats() { return Ship().PlayerStats(); }

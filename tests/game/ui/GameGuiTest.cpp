@@ -1,12 +1,14 @@
 #include "engine/ui/Slider.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GameWorldNumerics.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerBulletSpawner.h"
 #include "game/upgrades/UpgradeObject.h"
 #include "tests/game/ui/HudFixture.h"
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace game::test {
 namespace {
@@ -87,7 +89,7 @@ TEST_F(GameGuiTest, TheShipsNumbersAreRewrittenEveryFrame) {
 // Without a positive threshold no level can be gained; the bar stays empty instead
 // of showing a division by zero.
 TEST_F(GameGuiTest, ALevelWithoutAThresholdShowsAnEmptyBar) {
-    GameApp::instance->settings->experienceToLevelUp.clear();
+    RunSettings()->experienceToLevelUp.clear();
     Stats().AddExperience(3);
     game.RunFrames(1);
     EXPECT_EQ(game.Find<engine::Slider>("Gui/Experience")->Value(), 0.0f);
@@ -122,6 +124,13 @@ TEST_F(GameGuiTest, TheLastBossStopsTheWorldRecordsTheWinAndShowsTheWinPanelTwoS
     game.RunFrames(10);
     EXPECT_TRUE(IsActive("Gui/GameWinPanel"));
     EXPECT_FALSE(IsActive("Gui/GameOverPanel"));
+}
+
+TEST_F(GameGuiTest, AWinCountAtTheLargestNumberStaysThere) {
+    Instance().PlayerRecord().finishedCount = std::numeric_limits<int>::max();
+    for (int boss = 0; boss < 3; ++boss) Stats().OnBossDestroyed();
+    EXPECT_EQ(Instance().PlayerRecord().finishedCount, std::numeric_limits<int>::max());
+    EXPECT_EQ(SavedFile().value("finishedCount", -1), std::numeric_limits<int>::max());
 }
 
 TEST_F(GameGuiTest, DyingWithinTheTwoSecondsAfterTheLastBossEndsInGameOver) {

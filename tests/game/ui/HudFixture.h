@@ -5,8 +5,8 @@
 #include "engine/services/ScriptedRewardedAds.h"
 #include "engine/ui/Text.h"
 #include "game/app/GameInstance.h"
-#include "game/core/GameApp.h"
 #include "game/core/GameWorld.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/ui/GameGui.h"
 #include "tests/game/GameTestEngine.h"
@@ -37,10 +37,10 @@ protected:
     }
 
     GameInstance& Instance() { return *GameInstance::Instance(game.engine); }
-    PlayerAirplane& Ship() { return *GameApp::instance->PlayerShip(); }
+    PlayerAirplane& Ship() { return *RunShip(); }
     PlayerStats& Stats() { return Ship().PlayerStats(); }
-    GameWorld& World() { return *GameApp::instance->world; }
-    GameGui& Gui() { return *GameApp::instance->gui; }
+    GameWorld& World() { return *RunWorld(); }
+    GameGui& Gui() { return *RunGui(); }
     std::string Label(std::string_view path) { return game.Find<engine::Text>(path)->GetText(); }
     bool IsActive(std::string_view path) { return game.engine.GetScene().FindByPath(path)->IsActiveInHierarchy(); }
     void KillShip() { Ship().TakeDamage(Ship().Health); }

@@ -7,9 +7,9 @@
 #include "engine/ui/UiRect.h"
 #include "game/app/GameInstance.h"
 #include "game/bosses/Boss.h"
-#include "game/core/GameApp.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GameWorld.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 #include "tests/game/GameTestEngine.h"
 #include "tests/game/ui/ReadableLayout.h"
@@ -61,7 +61,7 @@ protected:
     }
     std::string Label(const std::string& path) { return Object(path).GetComponent<engine::Text>()->GetText(); }
     bool Shown(const std::string& path) { return Object(path).IsActiveInHierarchy(); }
-    PlayerAirplane& Ship() { return *GameApp::instance->PlayerShip(); }
+    PlayerAirplane& Ship() { return *RunShip(); }
     // Hit after hit, each once the last one's invincibility is over.
     // One point at a time, past each hit's invincibility; no frame runs after the last hit, so
     // that bullets still in flight cannot score after the game-over panel has shown the score.
@@ -113,14 +113,14 @@ TEST_F(ShippedFlowTest, MenuStartDeathReviveDeathRestart) {
     EXPECT_EQ(Label("Gui/GameOverPanel/Card/EndScore"), std::to_string(score));
     EXPECT_EQ(Label("Gui/GameOverPanel/Card/HighScore"), std::to_string(score));
     EXPECT_EQ(Label("Gui/GameOverPanel/Card/ReviveButton/AdsLeft"), "1/1");
-    EXPECT_FALSE(GameApp::instance->world->IsMovingRoot());
+    EXPECT_FALSE(RunWorld()->IsMovingRoot());
 
     Press("Gui/GameOverPanel/Card/ReviveButton");
     game.RunFrames(3);
     EXPECT_FALSE(Shown("Gui/GameOverPanel"));
     EXPECT_TRUE(Ship().GetGameObject().IsActiveSelf());
     EXPECT_EQ(Label("Gui/Hud/Health"), "2/5");
-    EXPECT_TRUE(GameApp::instance->world->IsMovingRoot());
+    EXPECT_TRUE(RunWorld()->IsMovingRoot());
 
     game.RunFrames(120);
     Die();
@@ -148,7 +148,7 @@ TEST_F(ShippedFlowTest, AShipRevivedAfterTheLastBossFellEndsItsRunWithTheWinPane
     Press("Menu/StartButton");
     RunUntilScene("GameScene");
     game.RunFrames(60);
-    GameApp::instance->settings->gameRoundToEnd = 1;
+    RunSettings()->gameRoundToEnd = 1;
     Ship().PlayerStats().OnBossDestroyed();
     EXPECT_EQ(Instance().PlayerRecord().finishedCount, 1);
     Ship().TakeDamage(Ship().Health);  // one blow, well within the two seconds
@@ -161,7 +161,7 @@ TEST_F(ShippedFlowTest, AShipRevivedAfterTheLastBossFellEndsItsRunWithTheWinPane
     game.RunFrames(3);
     EXPECT_FALSE(Shown("Gui/GameOverPanel"));
     EXPECT_TRUE(Shown("Gui/GameWinPanel"));
-    EXPECT_FALSE(GameApp::instance->world->IsMovingRoot());
+    EXPECT_FALSE(RunWorld()->IsMovingRoot());
     EXPECT_EQ(Instance().PlayerRecord().finishedCount, 1);
     EXPECT_EQ(game.Problems(), std::vector<std::string>{});
 }
@@ -175,7 +175,7 @@ TEST_F(ShippedFlowTest, AWonRunIsSavedAndUnlocksTheWedgeInTheMenu) {
     game.RunFrames(60);
 
     // A quick win: the run ends with its first boss, and the ship cannot be hurt on the way.
-    GameApp::instance->settings->gameRoundToEnd = 1;
+    RunSettings()->gameRoundToEnd = 1;
     Ship().StartInvincible(1000);
     Boss* boss = nullptr;
     for (int frame = 0; frame < 120 * 60 && !boss; ++frame) {
@@ -184,9 +184,9 @@ TEST_F(ShippedFlowTest, AWonRunIsSavedAndUnlocksTheWedgeInTheMenu) {
     }
     ASSERT_NE(boss, nullptr) << "no boss came within two minutes";
     game.RunFrames(1, kDisplayFrame);
-    EXPECT_FALSE(GameApp::instance->world->IsMovingRoot());  // the fight holds the world
+    EXPECT_FALSE(RunWorld()->IsMovingRoot());  // the fight holds the world
     boss->Die();
-    EXPECT_FALSE(GameApp::instance->world->IsMovingRoot());
+    EXPECT_FALSE(RunWorld()->IsMovingRoot());
     EXPECT_FALSE(Shown("Gui/GameWinPanel"));
     game.RunFrames(130, kDisplayFrame);
     ASSERT_TRUE(Shown("Gui/GameWinPanel"));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "game/core/GameApp.h"
 #include "game/core/GameWorld.h"
+#include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/player/PlayerBulletSpawner.h"
 #include "tests/game/GameTestEngine.h"
@@ -25,11 +25,11 @@ protected:
         game.RunFrames(1);  // the ship's first-frame step sets its health and weapons
     }
 
-    PlayerAirplane& Ship() { return *GameApp::instance->PlayerShip(); }
+    PlayerAirplane& Ship() { return *RunShip(); }
     PlayerBulletSpawner& Front() { return *Ship().BulletSpawner(); }
     PlayerBulletSpawner& Back() { return *Ship().BackBulletSpawner(); }
-    GameWorld& World() { return *GameApp::instance->world; }
-    GameSettings& Settings() { return *GameApp::instance->settings; }
+    GameWorld& World() { return *RunWorld(); }
+    GameSettings& Settings() { return *RunSettings(); }
     int Refreshes() { return game.Find<CountingGui>("Gui")->refreshCount; }
 
     GameTestEngine game;
