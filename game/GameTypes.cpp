@@ -7,6 +7,8 @@
 #include "game/app/OpenSceneOnStart.h"
 #include "game/app/PlayerSave.h"
 #include "game/app/PlayerSaveData.h"
+#include "game/app/PlayerSettings.h"
+#include "game/app/PlayerSettingsData.h"
 #include "game/app/SaveFilePathType.h"
 #include "game/bosses/Boss.h"
 #include "game/bosses/BossElement.h"
@@ -55,6 +57,12 @@
 #include "game/ui/GameGui.h"
 #include "game/ui/GameOverPanel.h"
 #include "game/ui/GameWinPanel.h"
+#include "game/ui/HitFeedback.h"
+#include "game/ui/PausePanel.h"
+#include "game/ui/RunCues.h"
+#include "game/ui/TipText.h"
+#include "game/ui/TipsDirector.h"
+#include "game/ui/SettingsPanel.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/PlayerStatsUI.h"
 #include "game/ui/PlayerUpgradeSelectPanel.h"
@@ -178,6 +186,12 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
 void RegisterInterfaceTypes(engine::TypeRegistry& types) {
     types.Register<GameOverPanel>();
     types.Register<GameWinPanel>();
+    types.Register<PausePanel>();
+    types.Register<HitFeedback>();
+    types.Register<RunCues>();
+    types.Register<TipText>();
+    types.Register<TipsDirector>();
+    types.Register<SettingsPanel>();
     types.Register<GameGui>();
     types.Register<PlayerStatsUI>();
     types.Register<MenuUI>();
@@ -233,6 +247,8 @@ void RegisterAppTypes(engine::TypeRegistry& types) {
                                           {"Absolute", SaveFilePathType::Absolute}});
     types.Register<PlayerSaveData>();
     types.Register<PlayerSave>();
+    types.Register<PlayerSettingsData>();
+    types.Register<PlayerSettings>();
     types.Register<AdsSettings>();
     types.Register<OpenSceneOnStart>();
     types.Register<PilotProfile>();

@@ -58,11 +58,11 @@ void AudioOutput::PlayPending() {
     SDL_UnlockAudioDevice(device_);
 }
 
-void AudioOutput::ToggleMute() {
-    if (device_ == 0) return;
-    muted_ = !muted_;
+void AudioOutput::SetPlayerVolume(float volume) {
+    if (device_ == 0 || volume == playerVolume_) return;
+    playerVolume_ = volume;
     SDL_LockAudioDevice(device_);
-    mixer_.SetMasterVolume(muted_ ? 0 : volume_);
+    mixer_.SetMasterVolume(volume_ * playerVolume_);
     SDL_UnlockAudioDevice(device_);
 }
 

@@ -25,10 +25,10 @@ public:
     AudioOutput& operator=(const AudioOutput&) = delete;
 
     bool IsOpen() const { return device_ != 0; }
-    bool IsMuted() const { return muted_; }
     // Starts every sound the engine asked for since the last call.
     void PlayPending();
-    void ToggleMute();
+    // The player's setting (0 when muted) times the command line's volume; cheap when unchanged.
+    void SetPlayerVolume(float volume);
 
 private:
     static void Fill(void* self, Uint8* stream, int length);
@@ -38,7 +38,7 @@ private:
     SDL_AudioDeviceID device_ = 0;
     int sampleRate_ = 0;
     float volume_;
-    bool muted_ = false;
+    float playerVolume_ = 1;
     AudioMixer mixer_;  // shared with the device's thread: touched only under its lock
     // The clip is kept so that its address cannot be reused by another one.
     std::map<const engine::AudioClip*, std::pair<std::shared_ptr<const engine::AudioClip>, AudioMixer::Samples>>

@@ -5,6 +5,7 @@
 #include "engine/content/ResourceStore.h"
 #include "engine/frame/ApplyScreenSize.h"
 #include "game/autopilot/PilotProfile.h"
+#include "game/ui/FrontEndControls.h"
 
 #include <SDL_image.h>
 
@@ -96,15 +97,14 @@ void DesktopApp::ReloadContent() {
         return;
     }
     const std::string scene = engine_->GetScene().GetName();
-    const bool mutedByKey = audio_->IsMuted();
     autopilot_.reset();
     input_.reset();
     audio_.reset();
     engine_.reset();
     engine_ = std::move(fresh);
     StartGame(scene);  // cannot fail: the first scene is there
+    // The mute key's choice is the settings file's, which the fresh engine reads again.
     UseEngine(options_.mute || options_.frames.has_value());
-    if (mutedByKey) audio_->ToggleMute();
     contentErrors_.Clear();
     std::cerr << "velmora: reloaded the content in " << options_.contentDirectory.string() << '\n';
 }
@@ -152,6 +152,7 @@ bool DesktopApp::RunFrame(double seconds) {
     if (autopilot_) autopilot_->Step();
     else input_->Steer(seconds);
     engine_->Tick(seconds);
+    ApplyPlayerSettings();
     audio_->PlayPending();
     Paint();
     SDL_RenderPresent(renderer_.get());
@@ -165,7 +166,7 @@ bool DesktopApp::HandleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         // While the autopilot plays, the devices only steer the window.
-        const WindowRequest request = autopilot_ ? DeviceInput::WindowRequestOf(event)
+        const WindowRequest request = autopilot_ ? DeviceInput::WindowRequestOf(event, true)
                                                  : input_->Handle(event, pointerBox, SizeOf(width, height));
         switch (request) {
             case WindowRequest::Quit: return false;
@@ -174,11 +175,24 @@ bool DesktopApp::HandleEvents() {
                 SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                 break;
             }
-            case WindowRequest::ToggleMute: audio_->ToggleMute(); break;
+            case WindowRequest::ToggleMute: ToggleMute(); break;
             case WindowRequest::None: break;
         }
     }
     return true;
+}
+
+// The settings change on the game's own panels as well as by key, so they are read every frame.
+void DesktopApp::ApplyPlayerSettings() {
+    audio_->SetPlayerVolume(game::FrontEndControls::AudibleVolume(*engine_));
+    engine_->Services().Vibration().SetAvailable(input_->CanRumble());
+    input_->Rumble(game::FrontEndControls::TakeVibration(*engine_));
+}
+
+void DesktopApp::ToggleMute() {
+    game::PlayerSettingsData settings = game::FrontEndControls::Settings(*engine_);
+    settings.muted = !settings.muted;
+    game::FrontEndControls::ChangeSettings(*engine_, settings);
 }
 
 // Every frame, because panels and scenes bring cameras and canvases of their own.

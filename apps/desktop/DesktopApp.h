@@ -57,6 +57,8 @@ private:
     void ReloadContent();
     void OpenWindow(const DesktopOptions& options);
     bool HandleEvents();
+    void ApplyPlayerSettings();
+    void ToggleMute();
     void Paint();
     Letterbox PointerBox() const;
     void GiveScreenSize();

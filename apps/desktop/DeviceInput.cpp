@@ -2,6 +2,7 @@
 
 #include "apps/desktop/ControlNames.h"
 #include "engine/Engine.h"
+#include "game/ui/FrontEndControls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,10 +56,10 @@ float AxisValue(Sint16 raw) { return std::clamp(static_cast<float>(raw) / 32767.
 
 DeviceInput::DeviceInput(engine::Engine& engine) : engine_(engine), pointers_(engine, engine.Input()) {}
 
-WindowRequest DeviceInput::WindowRequestOf(const SDL_Event& event) {
+WindowRequest DeviceInput::WindowRequestOf(const SDL_Event& event, bool escapeQuits) {
     if (event.type == SDL_QUIT) return WindowRequest::Quit;
     if (event.type != SDL_KEYDOWN) return WindowRequest::None;
-    if (event.key.keysym.sym == SDLK_ESCAPE) return WindowRequest::Quit;
+    if (event.key.keysym.sym == SDLK_ESCAPE && escapeQuits) return WindowRequest::Quit;
     if (event.key.keysym.sym == SDLK_F11) return WindowRequest::ToggleFullscreen;
     if (event.key.keysym.sym == SDLK_m && !event.key.repeat) return WindowRequest::ToggleMute;
     return WindowRequest::None;
@@ -96,6 +97,7 @@ WindowRequest DeviceInput::Handle(const SDL_Event& event, const Letterbox& box, 
             HandleControllerButton(event.cbutton, event.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         case SDL_CONTROLLERAXISMOTION: HandleStick(event.caxis); break;
+        case SDL_WINDOWEVENT: HandleWindow(event.window); break;
         default: break;
     }
     return WindowRequest::None;
@@ -163,6 +165,31 @@ void DeviceInput::HandleStick(const SDL_ControllerAxisEvent& axis) {
     stickHeld_ = held;
     if (held) engine_.Input().PressControl(kLeftStickControl);
     else engine_.Input().ReleaseControl(kLeftStickControl);
+}
+
+// A window out of sight pauses the run; coming back only ends the control's press, so the
+// player resumes when ready.
+void DeviceInput::HandleWindow(const SDL_WindowEvent& window) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: engine_.Input().PressControl(game::FrontEndControls::kFocusLostControl); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: engine_.Input().ReleaseControl(game::FrontEndControls::kFocusLostControl); break;
+        default: break;
+    }
+}
+
+void DeviceInput::Rumble(int milliseconds) {
+    if (milliseconds <= 0) return;
+    for (const auto& [id, controller] : controllers_)
+        SDL_GameControllerRumble(controller.get(), 0x4000, 0xC000, static_cast<Uint32>(milliseconds));
+}
+
+bool DeviceInput::CanRumble() const {
+    return std::any_of(controllers_.begin(), controllers_.end(),
+                       [](const auto& entry) { return SDL_GameControllerHasRumble(entry.second.get()) == SDL_TRUE; });
 }
 
 // Using a pointer hides the keyboard's and gamepad's focus.

@@ -32,12 +32,16 @@ public:
 
     // `box` maps the event's window coordinates (mouse and finger) to the canvas.
     WindowRequest Handle(const SDL_Event& event, const Letterbox& box, engine::Vec2 windowSize);
-    // What the event asks of the window (closing it, Escape, F11, M), without touching the game.
-    static WindowRequest WindowRequestOf(const SDL_Event& event);
+    // What the event asks of the window (closing it, F11, M), without touching the game. While
+    // the autopilot plays, Escape also quits, since there is no run of the player's to pause.
+    static WindowRequest WindowRequestOf(const SDL_Event& event, bool escapeQuits = false);
     // Once a frame, before the engine's frame.
     void Steer(double seconds);
 
     const engine::UiFocus& Focus() const { return focus_; }
+    // The game's vibration on every gamepad that can rumble.
+    void Rumble(int milliseconds);
+    bool CanRumble() const;
 
     // Canvas pixels per second of a key or a fully pushed stick.
     static constexpr float kSteeringSpeed = 640;
@@ -49,6 +53,7 @@ private:
     void HandleFinger(const SDL_TouchFingerEvent& finger, const Letterbox& box, engine::Vec2 windowSize);
     void HandleControllerButton(const SDL_ControllerButtonEvent& button, bool down);
     void HandleStick(const SDL_ControllerAxisEvent& axis);
+    void HandleWindow(const SDL_WindowEvent& window);
     void PointerPressed(std::int64_t pointerId, engine::PointerRouter::Device device, engine::Vec2 canvasPoint);
     void Navigate(engine::Vec2 direction);
     void Submit();

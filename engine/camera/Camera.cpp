@@ -18,6 +18,12 @@ CameraView Camera::View() const {
     return {transform.Position(), transform.Rotation(), orthographicSize_, screenSize_};
 }
 
+CameraView Camera::DrawingView() const {
+    const Transform& transform = GetTransform();
+    const Vec3 position = transform.Position() + Vec3{drawingOffset_.x, drawingOffset_.y, 0};
+    return {position, transform.Rotation(), orthographicSize_, screenSize_};
+}
+
 namespace {
 
 // The first enabled camera under an active object, as a walk meets them: the object's own

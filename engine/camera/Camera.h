@@ -24,6 +24,11 @@ public:
     float Aspect() const { return screenSize_.x / screenSize_.y; }
 
     CameraView View() const;
+    // The view pictures are drawn with: View moved by the drawing offset (a shake, say), which
+    // nothing of the game reads, so drawing effects never change play.
+    CameraView DrawingView() const;
+    Vec2 DrawingOffset() const { return drawingOffset_; }
+    void SetDrawingOffset(Vec2 offset) { drawingOffset_ = offset; }
     Vec3 ScreenToWorld(Vec2 screenPixels) const { return View().ScreenToWorld(screenPixels); }
     Vec2 WorldToScreen(Vec3 worldPoint) const { return View().WorldToScreen(worldPoint); }
 
@@ -37,6 +42,7 @@ private:
     float orthographicSize_ = 5;
     Color backgroundColor_ = Color::Black();
     Vec2 screenSize_{1080, 1920};
+    Vec2 drawingOffset_;
 };
 
 }  // namespace engine

@@ -40,7 +40,7 @@ RenderListBuilder::RenderListBuilder() = default;
 RenderListBuilder::~RenderListBuilder() = default;
 
 void RenderListBuilder::Build(const Scene& scene, const Camera& camera, RenderList& list) {
-    list.view = camera.View();
+    list.view = camera.DrawingView();
     list.background = camera.BackgroundColor();
     world_.StartFrame(list.world);
     interface_.StartFrame(list.interface);

@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kPressableDevices{"<Mouse>/", "<Touchscreen>/", "<Keyboard>/", "<Gamepad>/"};
+// The window stands for itself: front ends press "<Window>/focusLost" while it is out of sight.
+constexpr std::array<std::string_view, 5> kPressableDevices{"<Mouse>/", "<Touchscreen>/", "<Keyboard>/", "<Gamepad>/",
+                                                            "<Window>/"};
 
 bool IsPressableControlPath(std::string_view path) {
     return std::any_of(kPressableDevices.begin(), kPressableDevices.end(), [path](std::string_view device) {
@@ -26,7 +28,7 @@ std::optional<std::string> BindingProblem(InputActionType type, std::string_view
     }
     if (IsPressableControlPath(binding)) return std::nullopt;
     return fmt::format(
-        "expected a control path \"<Mouse|Touchscreen|Keyboard|Gamepad>/control\" for a {} action, got \"{}\"",
+        "expected a control path \"<Mouse|Touchscreen|Keyboard|Gamepad|Window>/control\" for a {} action, got \"{}\"",
         InputActionTypeName(type), binding);
 }
 

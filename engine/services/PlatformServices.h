@@ -3,6 +3,7 @@
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/IRewardedAds.h"
 #include "engine/services/Platform.h"
+#include "engine/services/Vibration.h"
 
 #include <memory>
 #include <utility>
@@ -14,7 +15,7 @@ class CoreServices;
 class Log;
 
 // What the game asks of the platform it runs on: where it runs, rewarded
-// advertisements and analytics. The advertising service starts as the simulated
+// advertisements, analytics and vibration. The advertising service starts as the simulated
 // one; front ends with a real service and tests replace it.
 class PlatformServices {
 public:
@@ -36,6 +37,7 @@ public:
     }
 
     AnalyticsService& Analytics() { return analytics_; }
+    engine::Vibration& Vibration() { return vibration_; }
 
     // Once per frame with the frame's real time; listener calls arrive in here.
     void Update(double unscaledDelta) { ads_->Update(unscaledDelta); }
@@ -44,6 +46,7 @@ private:
     Platform platform_ = CompiledPlatform();
     std::unique_ptr<IRewardedAds> ads_;
     AnalyticsService analytics_;
+    engine::Vibration vibration_;
 };
 
 // The platform services of the engine that runs `core`'s objects; defined by the composition root.

@@ -7,15 +7,28 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/app/AdsUtilities.h"
 #include "game/app/PlayerSave.h"
+#include "game/app/PlayerSettings.h"
 #include "game/player/PlayerAirplane.h"
 
 #include <string>
 
 namespace game {
 
+GameInstance* GameInstance::IfStarted(engine::Engine& engine) {
+    if (!HasInstance()) return nullptr;
+    GameInstance* gameInstance = Instance(engine);
+    return &gameInstance->GetEngine() == &engine ? gameInstance : nullptr;
+}
+
 PlayerSaveData& GameInstance::PlayerRecord() { return playerSave ? playerSave->CurrentValue() : sessionRecord_; }
 
 bool GameInstance::SavePlayerRecord() { return playerSave && playerSave->Save(GetEngine()); }
+
+PlayerSettingsData& GameInstance::Settings() {
+    return playerSettings ? playerSettings->CurrentValue() : sessionSettings_;
+}
+
+bool GameInstance::SaveSettings() { return playerSettings && playerSettings->Save(GetEngine()); }
 
 PlayerAirplane* GameInstance::SpawnSelectedShip() {
     const bool inRange = shipIndexToUse_ >= 0 && static_cast<std::size_t>(shipIndexToUse_) < shipPrefabs.size();
@@ -53,6 +66,7 @@ void GameInstance::StartUpGame() {
     } else {
         GetEngine().GetLog().Warning("GameInstance has no playerSave: progress is kept for this session only.");
     }
+    if (playerSettings) playerSettings->Load(GetEngine());
     TryRefreshRewardAdsCount(false);
 }
 
@@ -76,6 +90,7 @@ void GameInstance::Reflect(engine::TypeBuilder<GameInstance>& type) {
     type.Name("GameInstance")
         .Base<OrvUtils::SingletonBaseBehaviour<GameInstance>>()
         .Field("playerSave", &GameInstance::playerSave)
+        .Field("playerSettings", &GameInstance::playerSettings)
         .Field("shipPrefabs", &GameInstance::shipPrefabs)
         .Field("rewardAdsMaxCount", &GameInstance::rewardAdsMaxCount)
         .Property(

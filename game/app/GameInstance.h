@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/app/PlayerSaveData.h"
+#include "game/app/PlayerSettingsData.h"
 #include "game/app/SingletonBaseBehaviour.h"
 
 #include <memory>
@@ -16,18 +17,23 @@ namespace game {
 
 class PlayerAirplane;
 class PlayerSave;
+class PlayerSettings;
 
 // The application-wide object that outlives scene changes. Placed in the first scene, it
-// loads the player's save, starts the advertising and analytics services and refills the
+// loads the player's save and settings, starts the advertising and analytics services and refills the
 // daily revives; it knows the selectable ships and which one the player chose, creates that
 // ship for a run, and saves when it is destroyed. It is never made on demand.
 class GameInstance final : public OrvUtils::SingletonBaseBehaviour<GameInstance> {
 public:
     std::shared_ptr<PlayerSave> playerSave;
+    std::shared_ptr<PlayerSettings> playerSettings;  // optional: without it the defaults last the session
     std::vector<engine::Ref<PlayerAirplane>> shipPrefabs;  // templates, in menu order
     int rewardAdsMaxCount = 1;                             // revives by advertisement per day
 
     bool AllowCreateOnDemand() const override { return false; }
+    // The instance running in this engine, never made on demand: none before the first scene
+    // has started it, or when the thread's instance belongs to another engine.
+    static GameInstance* IfStarted(engine::Engine& engine);
 
     // The save file asset; none when the scene sets none.
     PlayerSave* GetPlayerSave() const { return playerSave.get(); }
@@ -37,6 +43,10 @@ public:
     // False when nothing was written (no save file, or a failed write, which is logged; the
     // record stays in memory and the next save tries again).
     bool SavePlayerRecord();
+    // The live settings, from the settings file, or kept for this session only without one;
+    // SaveSettings after changing them.
+    PlayerSettingsData& Settings();
+    bool SaveSettings();
 
     int ShipIndexToUse() const { return shipIndexToUse_; }
     void SetShipIndexToUse(int index) { shipIndexToUse_ = index; }
@@ -64,6 +74,7 @@ private:
 
     int shipIndexToUse_ = 0;
     PlayerSaveData sessionRecord_;
+    PlayerSettingsData sessionSettings_;
 };
 
 }  // namespace game

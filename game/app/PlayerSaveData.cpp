@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace game {
@@ -13,6 +14,8 @@ engine::DateTime PlayerSaveData::GetLastRewardRefreshDateTime() const {
 void PlayerSaveData::CountFinishedRun() {
     if (finishedCount < std::numeric_limits<int>::max()) ++finishedCount;
 }
+
+void PlayerSaveData::RecordScore(int score) { maxScore = std::max(maxScore, score); }
 
 void PlayerSaveData::Reflect(engine::TypeBuilder<PlayerSaveData>& type) {
     type.Name("PlayerSaveData")

@@ -23,6 +23,8 @@ struct PlayerSaveData {
     engine::DateTime GetLastRewardRefreshDateTime() const;
     // A count read from a file may already stand at the largest int; it stays there.
     void CountFinishedRun();
+    // Keeps the score as the best one when it beats it, whether the run was won or lost.
+    void RecordScore(int score);
 
     static void Reflect(engine::TypeBuilder<PlayerSaveData>& type);
 };

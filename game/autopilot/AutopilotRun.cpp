@@ -6,12 +6,14 @@
 #include "engine/core/Scene.h"
 #include "game/app/GameInstance.h"
 #include "game/app/PlayerSave.h"
+#include "game/app/PlayerSettings.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/DeathWatch.h"
 #include "game/autopilot/PilotProfile.h"
 #include "game/core/GameWorld.h"
 #include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
+#include "game/ui/TipsDirector.h"
 
 #include <algorithm>
 #include <string>
@@ -95,7 +97,17 @@ bool AutopilotRun::UnlockEveryShip(engine::Engine& engine) {
     PlayerSaveData record = save->defaultValue;
     record.finishedCount = std::max(record.finishedCount, 1);
     save->SetCurrentValue(record);
-    return save->Save(engine);
+    return save->Save(engine) && SeeEveryTip(engine);
+}
+
+// A returning player's tips are behind them, so none shows up in a run.
+bool AutopilotRun::SeeEveryTip(engine::Engine& engine) {
+    const auto settings = engine.Resources().FindAssetOfType<PlayerSettings>();
+    if (!settings) return true;
+    PlayerSettingsData record = settings->defaultValue;
+    for (const std::string_view tip : TipsDirector::kTipNames) record.MarkTipSeen(tip);
+    settings->SetCurrentValue(record);
+    return settings->Save(engine);
 }
 
 std::vector<std::string> AutopilotRun::ShipNames(engine::Engine& engine) {

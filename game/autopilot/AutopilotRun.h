@@ -38,9 +38,11 @@ public:
                           const PilotProfile* profile = nullptr);
 
     // Writes the loaded content's save file as a player's who has won one run, the condition
-    // for every ship of the menu; before the first scene opens, in a data directory of the
-    // run's own. False when the content has no save file or it cannot be written.
+    // for every ship of the menu, and its settings file with every tip seen; before the first
+    // scene opens, in a data directory of the run's own. False when the content has no save
+    // file or a file cannot be written.
     static bool UnlockEveryShip(engine::Engine& engine);
+    static bool SeeEveryTip(engine::Engine& engine);
     // The names of the ships the menu offers, in its order, once the first scene is open.
     static std::vector<std::string> ShipNames(engine::Engine& engine);
 };

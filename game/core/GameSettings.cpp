@@ -25,7 +25,8 @@ void GameSettings::Reflect(engine::TypeBuilder<GameSettings>& type) {
         .Field("maxShootFactorAfterSwitchWeapon", &GameSettings::maxShootFactorAfterSwitchWeapon)
         .Field("maxExtraDamageAfterSwitchWeapon", &GameSettings::maxExtraDamageAfterSwitchWeapon)
         .Field("maxMaxHealth", &GameSettings::maxMaxHealth)
-        .Field("gameRoundToEnd", &GameSettings::gameRoundToEnd);
+        .Field("gameRoundToEnd", &GameSettings::gameRoundToEnd)
+        .Field("displayCoverTop", &GameSettings::displayCoverTop);
 }
 
 }  // namespace game

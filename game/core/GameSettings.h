@@ -27,6 +27,8 @@ public:
     int maxExtraDamageAfterSwitchWeapon = 2;
     int maxMaxHealth = 10;
     int gameRoundToEnd = 3;  // destroyed bosses that win the run
+    // The share of the view's height, from its top, that the display covers: the ship stays below it.
+    float displayCoverTop = 0;
 
     // An empty list needs 0, which the callers report as a level that cannot be
     // gained; a negative level reads the first entry.

@@ -40,8 +40,15 @@ void GameWorld::Init() {
 
 void GameWorld::SetPaused(bool paused) {
     paused_ = paused;
-    GetEngine().GetTime().SetTimeScale(paused ? 0 : 1);
+    ApplyTimeScale();
 }
+
+void GameWorld::SetPlayerPaused(bool paused) {
+    playerPaused_ = paused;
+    ApplyTimeScale();
+}
+
+void GameWorld::ApplyTimeScale() { GetEngine().GetTime().SetTimeScale(TimeStopped() ? 0 : 1); }
 
 void GameWorld::EnterNewSection(Section& section) {
     currentSection_ = section;
@@ -49,7 +56,7 @@ void GameWorld::EnterNewSection(Section& section) {
 }
 
 void GameWorld::OnUpdate() {
-    if (paused_ || !isMovingRoot_) return;
+    if (TimeStopped() || !isMovingRoot_) return;
     const GameSettings* settings = RunSettings();
     if (!settings || !moveRoot) return;
     float speed = settings->globalSpeed;

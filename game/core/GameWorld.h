@@ -48,9 +48,15 @@ public:
     // and gives the generators fresh state.
     void Init();
 
+    // The pause of an open choice.
     bool Paused() const { return paused_; }
     // Pausing stops all scaled time, not only the scrolling.
     void SetPaused(bool paused);
+    // The player's own pause (the pause panel). It holds time on top of a choice's pause, so a
+    // choice open under it stays open and time stays stopped until both have ended.
+    bool PlayerPaused() const { return playerPaused_; }
+    void SetPlayerPaused(bool paused);
+    bool TimeStopped() const { return paused_ || playerPaused_; }
     bool IsMovingRoot() const { return isMovingRoot_; }
     void SetIsMovingRoot(bool moving) { isMovingRoot_ = moving; }
 
@@ -84,10 +90,12 @@ private:
     Section* GetNormalSectionPrefab();
     Section* RandomSectionOf(std::span<const engine::Ref<Section>> prefabs);
     void SpawnBackgroundIfNeeded();
+    void ApplyTimeScale();
 
     std::vector<engine::Ref<Section>> activeSections_;
     engine::Ref<engine::Transform> backgroundPrev_;
     bool paused_ = false;
+    bool playerPaused_ = false;
     bool isMovingRoot_ = true;
     engine::Ref<Section> currentSection_;
     int currentSectionNumber_ = 0;

@@ -86,7 +86,7 @@ void SetRunPaused(bool paused) {
 
 bool IsRunPaused() {
     const GameWorld* world = RunWorld();
-    return world && world->Paused();
+    return world && world->TimeStopped();
 }
 
 engine::WaitUntil UntilNoChoiceIsOpen() {

@@ -49,12 +49,13 @@ std::optional<RunTargets> RunShipAndWorld();
 // Outside a run everything is selectable; in a run, what is applicable to its ship and world.
 bool SelectableInCurrentRun(const std::function<bool(const PlayerAirplane&, const GameWorld&)>& isApplicable);
 
-// The run's pause; outside a run there is nothing to pause and nothing is paused.
+// The run's pause for a choice; outside a run there is nothing to pause and nothing is paused.
 void SetRunPaused(bool paused);
+// True while a choice or the player's pause holds the run.
 bool IsRunPaused();
-// Waits while a choice holds the run paused. Only choice panels pause the run,
-// and two triggers can be entered in one physics step: the second offer waits
-// for the first choice to be made instead of replacing it.
+// Waits while a choice or the player's pause holds the run. Two triggers can be entered in
+// one physics step: the second offer waits for the first choice to be made instead of
+// replacing it.
 engine::WaitUntil UntilNoChoiceIsOpen();
 
 }  // namespace game

@@ -7,7 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/MathUtil.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/core/GameSettings.h"
 #include "game/core/RunLookup.h"
 #include "game/player/PlayerBulletSpawner.h"
 
@@ -20,6 +22,14 @@ namespace {
 
 void SetActiveIfSet(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
+}
+
+// How much of the ship shows while it blinks after a hit.
+constexpr float kDimmedAlpha = 0.3f;
+
+// A ship wider than the view is centred rather than pushed out on one side.
+float KeptWithin(float value, float low, float high) {
+    return low <= high ? engine::Clamp(value, low, high) : (low + high) / 2;
 }
 
 }  // namespace
@@ -99,7 +109,8 @@ void PlayerAirplane::ChangeBulletDamage(int delta, EHitType color) {
     }
 }
 
-// Only the ship's centre is kept in view; its own size is not taken into account.
+// The whole ship stays in view and below the display; a view flipped upside down has the
+// display over its lowest world part.
 void PlayerAirplane::MoveDelta(engine::Vec2 delta) {
     engine::Transform& transform = GetTransform();
     transform.Translate({delta.x, delta.y, 0});
@@ -108,9 +119,14 @@ void PlayerAirplane::MoveDelta(engine::Vec2 delta) {
     const engine::Vec3 centre = camera->GetTransform().Position();
     const float halfHeight = std::fabs(camera->OrthographicSize());
     const float halfWidth = std::fabs(halfHeight * camera->Aspect());
+    const GameSettings* settings = RunSettings();
+    const float covered = 2 * halfHeight * (settings ? engine::Clamp(settings->displayCoverTop, 0.0f, 1.0f) : 0.0f);
+    const bool flipped = camera->OrthographicSize() < 0;
+    const float bottom = centre.y - halfHeight + (flipped ? covered : 0);
+    const float top = centre.y + halfHeight - (flipped ? 0 : covered);
     const engine::Vec3 position = transform.Position();
-    transform.SetPosition({engine::Clamp(position.x, centre.x - halfWidth, centre.x + halfWidth),
-                           engine::Clamp(position.y, centre.y - halfHeight, centre.y + halfHeight), position.z});
+    transform.SetPosition({KeptWithin(position.x, centre.x - halfWidth - bodyMin.x, centre.x + halfWidth - bodyMax.x),
+                           KeptWithin(position.y, bottom - bodyMin.y, top - bodyMax.y), position.z});
 }
 
 // Like a joystick: inputs longer than 1 are cut to length 1, shorter ones keep their length.
@@ -127,18 +143,20 @@ void PlayerAirplane::MoveToTarget(engine::Vec2 targetPosition, float deltaTime) 
     GetTransform().SetPosition({position.x, position.y, 0});
 }
 
-// Restarting begins the blinking from the start, with the visual hidden again.
+// Restarting begins the blinking from the start, with the visual dimmed again.
 void PlayerAirplane::StartInvincible(float duration) {
     engine::RoutineScheduler& routines = GetEngine().Routines();
     if (invincibleCoroutine_) routines.Stop(invincibleCoroutine_);
     invincibleCoroutine_ = routines.Start(InvincibleRoutine(duration), this);
 }
 
+// The blink dims the ship rather than hiding it, so the player never loses sight of it.
 engine::Routine PlayerAirplane::InvincibleRoutine(float duration) {
     float time = 0;
     float blink = 0;
+    bool dimmed = true;
     isInvincible_ = true;
-    SetActiveIfSet(visualRef, false);
+    SetVisualDimmed(true);
     SetColliderEnabled(false);
     while (time < duration) {
         co_await engine::WaitFrame{};
@@ -147,12 +165,22 @@ engine::Routine PlayerAirplane::InvincibleRoutine(float duration) {
         blink += frameTime;
         if (blink >= flashInterval) {
             blink = 0;
-            if (visualRef) visualRef->SetActive(!visualRef->IsActiveSelf());
+            dimmed = !dimmed;
+            SetVisualDimmed(dimmed);
         }
     }
     SetColliderEnabled(true);
     isInvincible_ = false;
-    SetActiveIfSet(visualRef, true);
+    SetVisualDimmed(false);
+}
+
+void PlayerAirplane::SetVisualDimmed(bool dimmed) {
+    if (!visualRef) return;
+    for (engine::SpriteRenderer* renderer : visualRef->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        engine::Color color = renderer->GetColor();
+        color.a = dimmed ? kDimmedAlpha : 1.0f;
+        renderer->SetColor(color);
+    }
 }
 
 // A hit of 0 still counts: event, invincibility and sound.
@@ -214,6 +242,8 @@ void PlayerAirplane::Reflect(engine::TypeBuilder<PlayerAirplane>& type) {
         .Field("backBulletSpawnerRef", &PlayerAirplane::backBulletSpawnerRef)
         .Field("canMoveVertical", &PlayerAirplane::canMoveVertical)
         .Field("flashInterval", &PlayerAirplane::flashInterval)
+        .Field("bodyMin", &PlayerAirplane::bodyMin)
+        .Field("bodyMax", &PlayerAirplane::bodyMax)
         .Field("invincibleDuration", &PlayerAirplane::invincibleDuration)
         .Field("visualRef", &PlayerAirplane::visualRef)
         .Field("visualWhite", &PlayerAirplane::visualWhite)

@@ -34,6 +34,9 @@ public:
     bool canMoveVertical = true;
     float flashInterval = 0.2f;
     float invincibleDuration = 1.2f;
+    // The ship's drawn extent around its centre, kept wholly in view.
+    engine::Vec2 bodyMin;
+    engine::Vec2 bodyMax;
     engine::Ref<engine::GameObject> visualRef;
     engine::Ref<engine::GameObject> visualWhite;
     engine::Ref<engine::GameObject> visualBlack;
@@ -102,6 +105,7 @@ private:
 
     void Shoot();
     engine::Routine InvincibleRoutine(float duration);
+    void SetVisualDimmed(bool dimmed);
     void SetColliderEnabled(bool enabled);
     void PlayClip(const std::shared_ptr<engine::AudioClip>& clip);
     // Both weapons, front first; a missing one is skipped.

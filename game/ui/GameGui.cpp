@@ -15,6 +15,7 @@
 #include "game/ui/EnemyUpgradeViewPanel.h"
 #include "game/ui/GameOverPanel.h"
 #include "game/ui/GameWinPanel.h"
+#include "game/ui/PausePanel.h"
 #include "game/ui/SetLabel.h"
 #include "game/ui/WorldModifierSelectionUI.h"
 
@@ -97,7 +98,9 @@ bool GameGui::IsRunWon() const {
 void GameGui::RecordWonRun() {
     GameInstance* gameInstance = GameInstance::Instance(GetEngine());
     if (!gameInstance) return;
-    gameInstance->PlayerRecord().CountFinishedRun();
+    PlayerSaveData& record = gameInstance->PlayerRecord();
+    record.CountFinishedRun();
+    if (const PlayerAirplane* ship = RunShip()) record.RecordScore(ship->PlayerStats().Score());
     gameInstance->SavePlayerRecord();
 }
 
@@ -122,6 +125,7 @@ void GameGui::Reflect(engine::TypeBuilder<GameGui>& type) {
         .Field("blackNumber", &GameGui::blackNumber)
         .Field("gameOverPanel", &GameGui::gameOverPanel)
         .Field("gameWinPanel", &GameGui::gameWinPanel)
+        .Field("pausePanel", &GameGui::pausePanel)
         .Field("resolvedUpgradeButton", &GameGui::resolvedUpgradeButton)
         .Field("enemyUpgradeViewPanel", &GameGui::enemyUpgradeViewPanel)
         .Field("afterBossOptionUI", &GameGui::afterBossOptionUI)

@@ -19,6 +19,7 @@ namespace game {
 class EnemyUpgradeViewPanel;
 class GameOverPanel;
 class GameWinPanel;
+class PausePanel;
 class PlayerAirplane;
 class WorldModifierSelectionUI;
 
@@ -35,6 +36,7 @@ public:
     engine::Ref<engine::Text> blackNumber;
     engine::Ref<GameOverPanel> gameOverPanel;
     engine::Ref<GameWinPanel> gameWinPanel;
+    engine::Ref<PausePanel> pausePanel;
     engine::Ref<engine::GameObject> resolvedUpgradeButton;
     // Opened by the world-choice triggers.
     engine::Ref<EnemyUpgradeViewPanel> enemyUpgradeViewPanel;

@@ -54,10 +54,12 @@ void GameOverPanel::ShowScores(GameInstance& gameInstance) {
     const int score = ship ? ship->PlayerStats().Score() : 0;
     SetLabel(endScore.Get(), engine::NumberText(score));
     PlayerSaveData& record = gameInstance.PlayerRecord();
-    record.maxScore = std::max(record.maxScore, score);
+    record.RecordScore(score);
     gameInstance.SavePlayerRecord();
     SetLabel(highScore.Get(), engine::NumberText(record.maxScore));
 }
+
+void GameOverPanel::BackToMenu() { GetEngine().LoadScene(kMenuSceneName); }
 
 void GameOverPanel::RestartGame() {
     GetEngine().LoadScene(kGameSceneName);
@@ -124,6 +126,7 @@ void GameOverPanel::Reflect(engine::TypeBuilder<GameOverPanel>& type) {
         .Field("endScore", &GameOverPanel::endScore)
         .Operation("ShowPanel", &GameOverPanel::ShowPanel)
         .Operation("RestartGame", &GameOverPanel::RestartGame)
+        .Operation("BackToMenu", &GameOverPanel::BackToMenu)
         .Operation("ShowReviveAds", &GameOverPanel::ShowReviveAds);
 }
 

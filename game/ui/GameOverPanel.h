@@ -19,7 +19,8 @@ namespace game {
 class GameInstance;
 
 // The panel that follows the ship's death: the run's score and the best score,
-// a revive paid by watching a rewarded advertisement (a few per day) and a restart.
+// a revive paid by watching a rewarded advertisement (a few per day), a restart and the
+// way back to the menu.
 // One completed advertisement gives one revive: while one is being shown the revive
 // button takes no press, and a failed show gives the button back.
 class GameOverPanel final : public engine::Behaviour, public engine::IAdsShowListener {
@@ -34,6 +35,8 @@ public:
     void ShowPanel();
     // For the restart button: a fresh run.
     void RestartGame();
+    // For the menu button: changing ship needs no quitting.
+    void BackToMenu();
     // For the revive button.
     void ShowReviveAds();
 

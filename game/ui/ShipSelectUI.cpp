@@ -10,6 +10,7 @@ namespace game {
 
 void ShipSelectUI::OnStart() {
     ShowChosenShip();
+    ShowLock();
     const engine::Ref<ShipSelectUI> self(this);
     for (std::size_t i = 0; i < toggles.size(); ++i) {
         engine::Toggle* toggle = toggles[i].Get();
@@ -27,6 +28,10 @@ void ShipSelectUI::ShowChosenShip() const {
     if (!gameInstance) return;
     const auto chosen = static_cast<std::size_t>(gameInstance->ShipIndexToUse());
     if (chosen < toggles.size() && toggles[chosen]) toggles[chosen]->SetIsOn(true);
+}
+
+void ShipSelectUI::ShowLock() const {
+    if (lockedLook) lockedLook->SetActive(!HasWonARun());
 }
 
 void ShipSelectUI::OnToggleChanged(std::size_t index, bool isOn) {
@@ -51,7 +56,8 @@ void ShipSelectUI::Reflect(engine::TypeBuilder<ShipSelectUI>& type) {
     type.Name("ShipSelectUI")
         .Base<engine::Behaviour>()
         .Field("toggles", &ShipSelectUI::toggles)
-        .Field("unlockShipHint", &ShipSelectUI::unlockShipHint);
+        .Field("unlockShipHint", &ShipSelectUI::unlockShipHint)
+        .Field("lockedLook", &ShipSelectUI::lockedLook);
 }
 
 }  // namespace game

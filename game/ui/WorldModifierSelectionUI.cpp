@@ -4,8 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiRect.h"
 #include "game/core/RunLookup.h"
 #include "game/upgrades/UpgradeObject.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -35,6 +38,31 @@ void WorldModifierSelectionUI::Initialize(const std::vector<Cards>& templatesPer
         for (const engine::Ref<UpgradeObject>& cardTemplate : templatesPerSlot[i]) {
             if (cardTemplate) AddCard(static_cast<int>(i), *cardTemplate);
         }
+    }
+    CentreShownSlots(std::min(templatesPerSlot.size(), roots.size()));
+}
+
+// Taken at the first offer, which may come before the list is first shown.
+void WorldModifierSelectionUI::RememberSlotPlaces() {
+    for (const engine::Ref<engine::Transform>& root : roots) {
+        engine::UiRect* rect = root ? root->GetGameObject().GetComponent<engine::UiRect>() : nullptr;
+        homes_.push_back({engine::Ref<engine::UiRect>(rect), rect ? rect->OffsetMin() : engine::Vec2{},
+                          rect ? rect->OffsetMax() : engine::Vec2{}});
+    }
+}
+
+// The shown slots move sideways together by the distance between the middle of the full row
+// and the middle of their own part of it, so two cards of three sit centred as a pair does.
+void WorldModifierSelectionUI::CentreShownSlots(std::size_t shown) {
+    if (homes_.empty()) RememberSlotPlaces();
+    const auto middle = [this](std::size_t count) {
+        float sum = 0;
+        for (std::size_t i = 0; i < count; ++i) sum += (homes_[i].offsetMin.x + homes_[i].offsetMax.x) / 2;
+        return count > 0 ? sum / static_cast<float>(count) : 0.0f;
+    };
+    const float shift = shown > 0 ? middle(homes_.size()) - middle(shown) : 0.0f;
+    for (const SlotPlace& home : homes_) {
+        if (home.rect) home.rect->SetOffsets(home.offsetMin + engine::Vec2{shift, 0}, home.offsetMax + engine::Vec2{shift, 0});
     }
 }
 

@@ -3,12 +3,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vec2.h"
 #include "engine/core/Transform.h"
 
 #include <optional>
 #include <vector>
 
 namespace engine {
+class UiRect;
 template <class T>
 class TypeBuilder;
 }
@@ -32,8 +34,9 @@ public:
     // The slot whose button was clicked.
     engine::Event<int> indexClicked;
 
-    // One group of cards per slot; slots beyond the groups are hidden, groups
-    // beyond the slots are ignored. The previous cards are destroyed first.
+    // One group of cards per slot; slots beyond the groups are hidden and the shown ones
+    // centred in the row, groups beyond the slots are ignored. The previous cards are
+    // destroyed first.
     void Initialize(const std::vector<Cards>& templatesPerSlot);
     // One card per slot, in order.
     void Initialize(const Cards& templates);
@@ -57,7 +60,15 @@ private:
     void RaiseClicked(int slot);
     void ClearInstances();
     void AddCard(int slot, const UpgradeObject& cardTemplate);
+    void CentreShownSlots(std::size_t shown);
+    void RememberSlotPlaces();
 
+    struct SlotPlace {
+        engine::Ref<engine::UiRect> rect;
+        engine::Vec2 offsetMin;
+        engine::Vec2 offsetMax;
+    };
+    std::vector<SlotPlace> homes_;  // each slot's place in a full row, as the content sets it
     std::optional<std::vector<Cards>> instanceObjects_;
     bool taken_ = false;
 };

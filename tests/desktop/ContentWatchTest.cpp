@@ -2,6 +2,7 @@
 #include "apps/desktop/DesktopApp.h"
 
 #include "engine/ui/Text.h"
+#include "game/core/RunLookup.h"
 #include "game/core/GameApp.h"
 #include "tests/desktop/Offscreen.h"
 
@@ -135,8 +136,8 @@ TEST_F(WatchedContentTest, ContentThatDoesNotLoadIsShownAndTheGamePlaysOnUntilIt
     EXPECT_NE(&app.GetEngine(), playing);
     EXPECT_FALSE(app.ContentErrors().IsShown());
     EXPECT_EQ(SceneName(), "GameScene");
-    ASSERT_TRUE(game::GameApp::instance);
-    EXPECT_NE(game::GameApp::instance->PlayerShip(), nullptr);
+    ASSERT_TRUE(game::RunRoot());
+    EXPECT_NE(game::RunShip(), nullptr);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "engine/camera/Camera.h"
 #include "engine/frame/BuildRenderList.h"
 #include "engine/ui/UiRect.h"
+#include "game/core/GameApp.h"
 #include "game/core/RunLookup.h"
+#include "game/ui/FrontEndControls.h"
 #include "game/enemies/SimpleEnemy.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/units/BulletBase.h"
@@ -235,6 +237,53 @@ TEST_F(DesktopWindowTest, ADragMovesTheShipAndSpaceSwitchesItsColourAndEverythin
     EXPECT_EQ(bulletsDrawn, bulletsSeen) << "every bullet on screen as a dot of its colour";
 
     ExpectEveryTextDrawn(*picture);
+}
+
+// The window out of focus pauses the run until the player resumes; Escape resumes after a
+// count; a hit flashes the screen's edges; closing the window still quits.
+TEST_F(DesktopWindowTest, FocusLossPausesEscapeResumesAHitFlashesAndClosingQuits) {
+    // As a new player: the first tip shows when the run starts.
+    game::PlayerSettingsData settings = game::FrontEndControls::Settings(app.GetEngine());
+    settings.showTips = true;
+    settings.tipsSeen.clear();
+    game::FrontEndControls::ChangeSettings(app.GetEngine(), settings);
+    StartARunFromTheMenu();
+    RunFrames(30);
+    EXPECT_TRUE(app.GetEngine().GetScene().FindByPath("Tips/TopTip")->IsActiveInHierarchy());
+    std::filesystem::create_directories("screenshots");
+    app.SaveScreenshot("screenshots/desktop_tip.png");
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Push(focus);
+    RunFrames(2);
+    const double gameTime = app.GetEngine().GetTime().TimeSinceStart();
+    RunFrames(120);
+    EXPECT_TRUE(game::FrontEndControls::IsPaused(app.GetEngine()));
+    EXPECT_EQ(app.GetEngine().GetTime().TimeSinceStart(), gameTime);
+    app.SaveScreenshot("screenshots/desktop_pause.png");
+
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    Push(focus);
+    RunFrames(60);
+    EXPECT_TRUE(game::FrontEndControls::IsPaused(app.GetEngine())) << "the pause never ends by itself";
+    PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    PushKey(SDL_KEYUP, SDLK_ESCAPE);
+    RunFrames(200);
+    EXPECT_FALSE(game::FrontEndControls::IsPaused(app.GetEngine())) << "Escape resumes after the count";
+    EXPECT_GT(app.GetEngine().GetTime().TimeSinceStart(), gameTime);
+
+    Ship().TakeDamage(1);
+    RunFrames(3);
+    const SurfacePtr hit = app.Screenshot();
+    app.SaveScreenshot("screenshots/desktop_hit.png");
+    const auto isRed = [](Rgb c) { return c.r > 160 && c.g < 110 && c.b < 110; };
+    EXPECT_GT(CountAround(*hit, {6, 480}, 5, isRed), 50) << "the left edge flashes";
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    EXPECT_FALSE(app.RunFrame(DesktopApp::kFixedFrameTime)) << "closing the window still quits";
 }
 
 // The same window with the autopilot playing and the person watching.

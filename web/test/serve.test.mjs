@@ -6,7 +6,7 @@
 // a file without read permission really cannot be read.
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
-import { chmodSync, mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { chmodSync, copyFileSync, mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -49,7 +49,10 @@ function makeFolders() {
 
 function startServer(page) {
   const asNobody = process.getuid() === 0 ? { uid: NOBODY, gid: NOBODY } : {};
-  server = spawn(process.execPath, [serverScript, page, '0'], { ...asNobody, stdio: ['ignore', 'pipe', 'inherit'] });
+  // The checkout may sit where that user cannot read (root's home), so it runs a copy.
+  const script = join(scratch, 'serve.mjs');
+  copyFileSync(serverScript, script);
+  server = spawn(process.execPath, [script, page, '0'], { ...asNobody, stdio: ['ignore', 'pipe', 'inherit'] });
   return new Promise((done, fail) => {
     server.once('exit', (code) => fail(new Error(`the server exited with ${code}`)));
     server.stdout.on('data', (chunk) => {

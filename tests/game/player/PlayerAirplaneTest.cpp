@@ -4,6 +4,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/CameraController.h"
 #include "game/units/BulletBase.h"
 #include "game/units/UnitBase.h"
@@ -39,7 +40,12 @@ public:
     static int DamageOf(const engine::GameObject& bullet) {
         return bullet.GetComponent<BulletBase>()->BulletStats().damage;
     }
-    bool VisualShown() { return ShipPart("Visual").IsActiveSelf(); }
+    // At full strength; while the ship blinks it is dimmed, never hidden.
+    bool VisualShown() {
+        EXPECT_TRUE(ShipPart("Visual").IsActiveSelf()) << "the ship stays visible";
+        return ShipPart("Visual/White").GetComponent<engine::SpriteRenderer>()->GetColor().a == 1.0f &&
+               ShipPart("Visual/Black").GetComponent<engine::SpriteRenderer>()->GetColor().a == 1.0f;
+    }
     bool ColliderEnabled() { return Ship().GetComponent<engine::Collider>()->IsEnabled(); }
     engine::Vec3 ShipPosition() { return Ship().GetTransform().Position(); }
     engine::Camera& Camera() { return *RunCameraController()->Camera(); }
@@ -247,7 +253,7 @@ TEST_F(PlayerAirplaneTest, MovesToATargetAtDepthZeroWithoutStayingInView) {
     EXPECT_EQ(ShipPosition(), (engine::Vec3{6, 8, 0})) << "stops exactly at the target";
 }
 
-TEST_F(PlayerAirplaneTest, AHitBlinksTheShipInvincibleThenRestoresIt) {
+TEST_F(PlayerAirplaneTest, AHitBlinksTheShipDimmedAndInvincibleThenRestoresIt) {
     Ship().flashInterval = 0.25f;
     Ship().invincibleDuration = 1;
     Start(0.125);
@@ -281,7 +287,7 @@ TEST_F(PlayerAirplaneTest, AHitBlinksTheShipInvincibleThenRestoresIt) {
     EXPECT_EQ(TakeSounds(), std::vector<std::string>{"TestHitClip"});
 }
 
-TEST_F(PlayerAirplaneTest, RestartingInvincibilityBeginsAgainFromHidden) {
+TEST_F(PlayerAirplaneTest, RestartingInvincibilityBeginsAgainFromDimmed) {
     Ship().flashInterval = 0.25f;
     Start(0.125);
     Ship().StartInvincible(1);

@@ -7,6 +7,7 @@
 #include "tests/game/ui/HudFixture.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <limits>
 
@@ -131,6 +132,23 @@ TEST_F(GameGuiTest, AWinCountAtTheLargestNumberStaysThere) {
     for (int boss = 0; boss < 3; ++boss) Stats().OnBossDestroyed();
     EXPECT_EQ(Instance().PlayerRecord().finishedCount, std::numeric_limits<int>::max());
     EXPECT_EQ(SavedFile().value("finishedCount", -1), std::numeric_limits<int>::max());
+}
+
+// A won run records its score as the best as a lost one does; the save keeps its five members.
+TEST_F(GameGuiTest, AWonRunRecordsItsScoreAsTheBestScore) {
+    Instance().PlayerRecord().maxScore = 30;
+    Stats().SetDestroyedEnemies(40);
+    Stats().SetTraveledDistance(2.5f);
+    for (int boss = 0; boss < 3; ++boss) Stats().OnBossDestroyed();
+
+    EXPECT_EQ(Instance().PlayerRecord().maxScore, 42);
+    std::ifstream file(game.data.PersistentData() / "player-save.json");
+    const auto saved = nlohmann::ordered_json::parse(file);
+    EXPECT_EQ(saved.value("maxScore", -1), 42);
+    std::vector<std::string> members;
+    for (const auto& [name, value] : saved.items()) members.push_back(name);
+    EXPECT_EQ(members, (std::vector<std::string>{"maxScore", "metaCurrency", "rewardAdsLeft",
+                                                 "lastRewardsRefreshTick", "finishedCount"}));
 }
 
 TEST_F(GameGuiTest, DyingWithinTheTwoSecondsAfterTheLastBossEndsInGameOver) {

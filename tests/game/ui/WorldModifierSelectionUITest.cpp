@@ -68,6 +68,22 @@ TEST_F(WorldModifierSelectionUITest, EachGroupGoesToItsSlotAndSlotsWithoutAGroup
     }
 }
 
+// Slots at 0, 300 and 600 (each 200 wide): two shown sit at 150 and 450, centred in the row
+// as a full row is, and a full offer puts every slot back.
+TEST_F(WorldModifierSelectionUITest, FewerCardsThanSlotsAreCentredInTheRow) {
+    const auto left = [this](int slot) {
+        return game.engine.GetScene().FindByPath(SlotPath(slot))->GetComponent<engine::UiRect>()->OffsetMin().x;
+    };
+    list->Initialize(Cards{Card("A"), Card("B")});
+    EXPECT_EQ(left(0), 150);
+    EXPECT_EQ(left(1), 450);
+    list->Initialize(Cards{Card("A")});
+    EXPECT_EQ(left(0), 300);
+    list->Initialize(Cards{Card("A"), Card("B"), Card("C")});
+    EXPECT_EQ(left(0), 0);
+    EXPECT_EQ(left(2), 600);
+}
+
 TEST_F(WorldModifierSelectionUITest, ALaterCardOfASlotGoesBeforeTheEarlierOnes) {
     list->Initialize(std::vector<Cards>{{Card("A"), Card("B")}});
 
