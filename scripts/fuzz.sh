@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets and runs each for a while on a corpus seeded from the shipped
-# content and the tests' fixtures. Usage: scripts/fuzz.sh [SECONDS_PER_TARGET] [extra libFuzzer flags]
-# Finds are written to build/fuzz/findings/; the run fails on the first crash, leak or hang.
-# Inputs that once crashed a target live in fuzz/regressions/ and are run first, every time.
+# Builds the fuzz targets (in the sanitizer build, build/sanitize/) and runs every one of them for
+# a while, as many at once as there are cores, on a corpus seeded from the shipped content and
+# the tests' fixtures. Usage: scripts/fuzz.sh [SECONDS_PER_TARGET] [extra libFuzzer flags]
+# Finds are written to build/sanitize/fuzz/findings/; the run fails on any crash, leak or hang.
+# Inputs that once crashed a target live in fuzz/regressions/NAME/ and are run first, every
+# time; NAME is the target's without its `_fuzzer` and `_file` endings, and a function
+# seed_NAME_corpus below, where there is one, seeds its corpus.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -10,11 +13,15 @@ cd "$root"
 seconds="${1:-30}"
 shift || true
 
-"$root/scripts/setup.sh"
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --parallel "$(nproc)"
+jobs="$(nproc)"
 
-fuzz_dir="$root/build/fuzz"
+"$root/scripts/setup.sh"
+cmake --preset asan >/dev/null
+# The command-line tool records the run that seeds the recording fuzzer.
+cmake --build --preset asan --target velmora_fuzz_targets velmora-cli --parallel "$jobs"
+
+build_dir="$root/build/sanitize"
+fuzz_dir="$build_dir/fuzz"
 findings="$fuzz_dir/findings"
 mkdir -p "$findings"
 
@@ -57,12 +64,12 @@ nested_template() {
 run_target() {
   local target="$1" corpus="$2" regressions="$3"
   shift 3
-  echo "==> fuzz $target for ${seconds}s"
+  echo "==> fuzz ${target##*/} for ${seconds}s"
   # ASan's leak check runs at exit; -timeout turns a hang into a reported failure. An input runs
   # in milliseconds, but a machine shared with other work has frozen such runs for over a
   # minute, so only a run stuck for minutes counts as a hang.
-  "$fuzz_dir/fuzz/$target" "$corpus" "$regressions" -max_total_time="$seconds" -timeout=180 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$findings/$target-" "$@"
+  "$target" "$corpus" "$regressions" -max_total_time="$seconds" -timeout=180 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$findings/${target##*/}-" "$@"
 }
 
 # Save seeds: the shipped default record and the save records of the tests' content, each as the
@@ -91,15 +98,54 @@ seed_save_corpus() {
 seed_recording_corpus() {
   local corpus="$1"
   mkdir -p "$corpus"
-  "$fuzz_dir/apps/cli/velmora-cli" play "$root/tests/content/autopilot" --autopilot --record "$corpus/run.rec" >/dev/null
+  "$build_dir/apps/cli/velmora-cli" play "$root/tests/content/autopilot" --autopilot --record "$corpus/run.rec" >/dev/null
   head -c -8 "$corpus/run.rec" >"$corpus/seed-autopilot-run"
   rm "$corpus/run.rec"
 }
 
-seed_content_corpus "$fuzz_dir/corpus/content"
-seed_save_corpus "$fuzz_dir/corpus/save"
-seed_recording_corpus "$fuzz_dir/corpus/recording"
-mkdir -p "$root/fuzz/regressions/save" "$root/fuzz/regressions/recording"
-run_target content_file_fuzzer "$fuzz_dir/corpus/content" "$root/fuzz/regressions/content" "$@"
-run_target save_file_fuzzer "$fuzz_dir/corpus/save" "$root/fuzz/regressions/save" "$@"
-run_target recording_file_fuzzer "$fuzz_dir/corpus/recording" "$root/fuzz/regressions/recording" "$@"
+# Each target runs into a log of its own, shown whole once it ends, so runs side by side
+# do not mix their lines.
+start_target() {
+  local target="$1" name
+  shift
+  name="${target##*/}"
+  name="${name%_fuzzer}"
+  name="${name%_file}"
+  mkdir -p "$fuzz_dir/corpus/$name" "$root/fuzz/regressions/$name"
+  if declare -F "seed_${name}_corpus" >/dev/null; then
+    "seed_${name}_corpus" "$fuzz_dir/corpus/$name"
+  fi
+  run_target "$target" "$fuzz_dir/corpus/$name" "$root/fuzz/regressions/$name" "$@" >"$fuzz_dir/logs/$name.log" 2>&1 &
+  logs[$!]="$fuzz_dir/logs/$name.log"
+}
+
+# Waits for one run, shows its log and counts it when it failed.
+finish_one() {
+  local pid status=0
+  wait -n -p pid || status=$?
+  cat "${logs[$pid]}"
+  if ((status != 0)); then
+    echo "fuzz.sh: $(basename "${logs[$pid]}" .log) failed (exit status $status)" >&2
+    failed=$((failed + 1))
+  fi
+  unset "logs[$pid]"
+}
+
+mapfile -t targets <"$fuzz_dir/fuzz-targets.txt"
+mkdir -p "$fuzz_dir/logs"
+logs=()
+failed=0
+for target in "${targets[@]}"; do
+  [[ -n "$target" ]] || continue
+  while ((${#logs[@]} >= jobs)); do
+    finish_one
+  done
+  start_target "$target" "$@"
+done
+while ((${#logs[@]} > 0)); do
+  finish_one
+done
+if ((failed > 0)); then
+  echo "fuzz.sh: $failed of ${#targets[@]} targets failed; finds are in $findings" >&2
+  exit 1
+fi

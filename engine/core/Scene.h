@@ -66,6 +66,11 @@ public:
     // Told by the lifecycle each time a component's active-and-enabled state flips.
     void LiveStateChanged(Component& component) { live_.StateChanged(component); }
 
+    // How many times a watched transform (Transform::Watch) has moved, turned or been scaled, or
+    // has had its chain changed: a search that keeps such positions reads them again only when
+    // this has changed since.
+    std::uint64_t WatchedMoves() const { return watchedMoves_; }
+
     // Destruction is carried out in two moves: the lifecycle releases objects once
     // their last steps have run, then frees them all at once.
     void Release(GameObject& object);
@@ -89,6 +94,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     SceneRoots::List roots_;
     std::uint64_t objectsMade_ = 0;
+    std::uint64_t watchedMoves_ = 0;
     static constexpr std::uint64_t kNoneReleased = std::numeric_limits<std::uint64_t>::max();
     // The creation index of the earliest object released since the last sweep.
     std::uint64_t earliestReleased_ = kNoneReleased;

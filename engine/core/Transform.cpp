@@ -10,10 +10,14 @@
 
 namespace engine {
 
-void Transform::MarkWorldStale() {
-    if (stale_ == kAllStale) return;
-    stale_ = kAllStale;
-    for (Transform* child : children_) child->MarkWorldStale();
+// Every mark takes the position with it, and a watched position that was read since its last
+// change has its mark cleared, as have all above it, so that the walk reaches it: each first
+// change after a read is counted.
+void Transform::MarkStale(unsigned stale) {
+    if (watched_) ++GetGameObject().GetScene().watchedMoves_;
+    if ((stale_ & stale) == stale) return;
+    stale_ = static_cast<unsigned char>(stale_ | stale);
+    for (Transform* child : children_) child->MarkStale(stale);
 }
 
 const Mat4& Transform::DeriveWorldMatrix() const {

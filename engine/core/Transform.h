@@ -21,17 +21,19 @@ public:
     Vec3 LocalPosition() const { return localPosition_; }
     Quat LocalRotation() const { return localRotation_; }
     Vec3 LocalScale() const { return localScale_; }
+    // A move leaves every world rotation and scale below as it was, and a turn every scale:
+    // only what derives from the changed value is marked.
     void SetLocalPosition(Vec3 position) {
         localPosition_ = position;
-        MarkWorldStale();
+        MarkStale(kStaleMatrix | kStalePosition);
     }
     void SetLocalRotation(Quat rotation) {
         localRotation_ = rotation;
-        MarkWorldStale();
+        MarkStale(kStaleMatrix | kStalePosition | kStaleRotation);
     }
     void SetLocalScale(Vec3 scale) {
         localScale_ = scale;
-        MarkWorldStale();
+        MarkStale(kStaleMatrix | kStalePosition | kStaleScale);
     }
 
     // Inline for roots, whose position is their own, the most common read of all, and for
@@ -70,6 +72,8 @@ public:
     int SiblingIndex() const { return siblingIndex_; }
     void SetSiblingIndex(int index);
     bool IsChildOf(const Transform& ancestor) const;
+    // From now on every change to the world position counts in the scene's WatchedMoves().
+    void Watch() const { watched_ = true; }
     Transform& Root();
 
     static void Reflect(TypeBuilder<Transform>& type);
@@ -89,7 +93,7 @@ private:
     bool Reparent(Transform* parent, bool keepWorldPlacement);
 
     // One bit per kept world value. A bit set here is set on every descendant
-    // too, so marking can stop at a transform that is wholly stale already.
+    // too, so marking can stop at a transform that has the bits set already.
     enum StaleWorld : unsigned char {
         kStaleMatrix = 1,
         kStaleRotation = 2,
@@ -97,7 +101,8 @@ private:
         kStalePosition = 8,
         kAllStale = 15
     };
-    void MarkWorldStale();
+    void MarkStale(unsigned stale);
+    void MarkWorldStale() { MarkStale(kAllStale); }
     const Mat4& WorldMatrix() const { return (stale_ & kStaleMatrix) ? DeriveWorldMatrix() : localToWorld_; }
     const Mat4& DeriveWorldMatrix() const;
     Quat DeriveRotation() const;
@@ -119,6 +124,7 @@ private:
     mutable Vec3 lossyScale_;
     mutable Vec3 position_;  // kept for children only; a root's is its local one
     mutable unsigned char stale_ = kAllStale;
+    mutable bool watched_ = false;
 };
 
 }  // namespace engine

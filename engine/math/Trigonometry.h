@@ -19,7 +19,9 @@ inline SinCos SinCosDegrees(float degrees) {
     const float remainderRadians = (reduced - quarterTurns * 90.0f) * kDegToRad;
     const float s = std::sin(remainderRadians);
     const float c = std::cos(remainderRadians);
-    switch ((static_cast<int>(quarterTurns) % 4 + 4) % 4) {
+    // A NaN angle has no quarter to turn by, and converting it to int is undefined.
+    const int quarter = std::isnan(quarterTurns) ? 0 : (static_cast<int>(quarterTurns) % 4 + 4) % 4;
+    switch (quarter) {
         case 1:
             return {c, -s};
         case 2:

@@ -31,12 +31,30 @@ void CollisionWorld::StepPlaced(const LayerMatrix& layers) {
     ReportChanges();
 }
 
+// Each box's frame is taken once for the step, rather than once for each shape it is tested against.
+void CollisionWorld::FrameBoxes() {
+    boxFrames_.resize(proxies_.size());
+    for (std::size_t i = 0; i < proxies_.size(); ++i) {
+        if (const WorldBox* box = std::get_if<WorldBox>(&proxies_[i].shape)) boxFrames_[i] = FrameOf(*box);
+    }
+}
+
+bool CollisionWorld::ProxiesOverlap(std::uint32_t first, std::uint32_t second) const {
+    const WorldCircle* firstCircle = std::get_if<WorldCircle>(&proxies_[first].shape);
+    const WorldCircle* secondCircle = std::get_if<WorldCircle>(&proxies_[second].shape);
+    if (firstCircle && secondCircle) return Overlaps(*firstCircle, *secondCircle);
+    if (firstCircle) return Overlaps(*firstCircle, boxFrames_[second]);
+    if (secondCircle) return Overlaps(*secondCircle, boxFrames_[first]);
+    return Overlaps(boxFrames_[first], boxFrames_[second]);
+}
+
 void CollisionWorld::FindTouchingPairs() {
     touching_.clear();
+    FrameBoxes();
     for (const Broadphase::CandidatePair& candidate : broadphase_.Candidates()) {
+        if (!ProxiesOverlap(candidate.first, candidate.second)) continue;
         const ShapeProxy& first = proxies_[candidate.first];
         const ShapeProxy& second = proxies_[candidate.second];
-        if (!Overlaps(first.shape, second.shape)) continue;
         const bool firstIsA = first.id < second.id;
         const std::uint32_t a = firstIsA ? first.id : second.id;
         const std::uint32_t b = firstIsA ? second.id : first.id;

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/physics/BoxFrame.h"
 #include "engine/physics/Broadphase.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/PairEvent.h"
@@ -45,11 +46,14 @@ private:
     };
 
     void StepPlaced(const LayerMatrix& layers);
+    void FrameBoxes();
+    bool ProxiesOverlap(std::uint32_t first, std::uint32_t second) const;
     void FindTouchingPairs();
     void ReportChanges();
     PairEvent BeganEvent(const TouchingPair& pair) const;
 
     std::vector<ShapeProxy> proxies_;
+    std::vector<BoxFrame> boxFrames_;  // beside proxies_; set for the boxes only
     Broadphase broadphase_;
     std::vector<TouchingPair> touching_;          // sorted by key
     std::vector<TouchingPair> previousTouching_;  // sorted by key

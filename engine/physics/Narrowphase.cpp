@@ -11,18 +11,6 @@ namespace {
 // noise does not decide which box the normal belongs to.
 constexpr float kReferenceFaceTolerance = 0.0005f;
 
-struct BoxFrame {
-    Vec2 center;
-    Vec2 axisX;
-    Vec2 axisY;
-    Vec2 halfExtents;
-};
-
-BoxFrame FrameOf(const WorldBox& box) {
-    const Vec2 axisX{std::cos(box.angleRadians), std::sin(box.angleRadians)};
-    return {box.center, axisX, Perpendicular(axisX), box.halfExtents};
-}
-
 Vec2 ToLocal(const BoxFrame& box, Vec2 point) {
     const Vec2 offset = point - box.center;
     return {Dot(offset, box.axisX), Dot(offset, box.axisY)};
@@ -162,18 +150,18 @@ ContactManifold ClipAgainstReferenceFace(const BoxFrame& reference, const FaceAx
 
 }  // namespace
 
-bool Overlaps(const WorldCircle& a, const WorldBox& b) {
-    const BoxFrame box = FrameOf(b);
+bool Overlaps(const WorldCircle& a, const BoxFrame& box) {
     const Vec2 localCenter = ToLocal(box, a.center);
     return LengthSquared(localCenter - NearestPointInBox(localCenter, box.halfExtents)) <= a.radius * a.radius;
 }
 
-bool Overlaps(const WorldBox& a, const WorldBox& b) {
-    const BoxFrame frameA = FrameOf(a);
-    const BoxFrame frameB = FrameOf(b);
-    return LeastPenetratedFace(frameA, frameB).separation <= 0.0f &&
-           LeastPenetratedFace(frameB, frameA).separation <= 0.0f;
+bool Overlaps(const BoxFrame& a, const BoxFrame& b) {
+    return LeastPenetratedFace(a, b).separation <= 0.0f && LeastPenetratedFace(b, a).separation <= 0.0f;
 }
+
+bool Overlaps(const WorldCircle& a, const WorldBox& b) { return Overlaps(a, FrameOf(b)); }
+
+bool Overlaps(const WorldBox& a, const WorldBox& b) { return Overlaps(FrameOf(a), FrameOf(b)); }
 
 bool Overlaps(const Shape& a, const Shape& b) {
     return std::visit([](const auto& first, const auto& second) { return Overlaps(first, second); }, a, b);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/BoxFrame.h"
 #include "engine/physics/ContactManifold.h"
 #include "engine/physics/Shape.h"
 
@@ -14,6 +15,9 @@ inline bool Overlaps(const WorldCircle& a, const WorldCircle& b) {
 }
 bool Overlaps(const WorldCircle& a, const WorldBox& b);
 bool Overlaps(const WorldBox& a, const WorldBox& b);
+// The same for boxes whose frames are worked out already.
+bool Overlaps(const WorldCircle& a, const BoxFrame& b);
+bool Overlaps(const BoxFrame& a, const BoxFrame& b);
 inline bool Overlaps(const WorldBox& a, const WorldCircle& b) { return Overlaps(b, a); }
 bool Overlaps(const Shape& a, const Shape& b);
 

@@ -3,6 +3,7 @@
 #include "engine/content/ProjectSettings.h"
 #include "engine/core/CoreServices.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Guarded.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -243,10 +244,13 @@ void PhysicsWorld::ForgetCollidersOfLastStep() {
 // The step placed its colliders in registration order, which is id order. A collider is
 // freed only after it has left, so while none has left since the step each one the step
 // placed is alive and is what its id would find; after a leave the ids are asked.
-const PhysicsWorld::MaskedColliders& PhysicsWorld::ListOfLastStep(std::uint32_t layerMask) const {
+PhysicsWorld::MaskedColliders& PhysicsWorld::ListOfLastStep(std::uint32_t layerMask) const {
     auto list = std::find_if(collidersOfLastStep_.begin(), collidersOfLastStep_.end(),
                              [&](const MaskedColliders& masked) { return masked.layerMask == layerMask; });
-    if (list == collidersOfLastStep_.end()) list = collidersOfLastStep_.insert(list, {layerMask, false, {}, {}});
+    if (list == collidersOfLastStep_.end()) {
+        list = collidersOfLastStep_.insert(list, MaskedColliders{});
+        list->layerMask = layerMask;
+    }
     if (list->current) return *list;
     list->colliders.clear();
     const std::span<const ShapeProxy> proxies = world_.Proxies();
@@ -257,28 +261,21 @@ const PhysicsWorld::MaskedColliders& PhysicsWorld::ListOfLastStep(std::uint32_t 
         if (Collider* collider = noneLeft ? stepped_[i] : Find(proxy.id))
             list->colliders.push_back({collider, &collider->GetTransform(), proxy.shape, AabbOf(proxy.shape)});
     }
-    BoundRuns(*list);
+    list->arranged = false;
     list->current = true;
     return *list;
 }
 
-// Each run starts empty and only grows: a NaN bound touches nothing, and std::min and std::max
-// keep the run's side when handed one, so it can neither shrink nor poison the run.
-void PhysicsWorld::BoundRuns(MaskedColliders& list) {
-    constexpr float kInfinity = std::numeric_limits<float>::infinity();
-    list.runBounds.clear();
-    const std::size_t count = list.colliders.size();
-    for (std::size_t first = 0; first < count; first += kRunLength) {
-        ShapeAabb run{{kInfinity, kInfinity}, {-kInfinity, -kInfinity}};
-        for (std::size_t i = first; i < std::min(count, first + kRunLength); ++i) {
-            const ShapeAabb& bounds = list.colliders[i].bounds;
-            run.min.x = std::min(run.min.x, bounds.min.x);
-            run.min.y = std::min(run.min.y, bounds.min.y);
-            run.max.x = std::max(run.max.x, bounds.max.x);
-            run.max.y = std::max(run.max.y, bounds.max.y);
-        }
-        list.runBounds.push_back(run);
-    }
+// Every collider of the list belongs to the running scene, where the world's colliders live.
+const PhysicsWorld::MaskedColliders& PhysicsWorld::ListArranged(std::uint32_t layerMask) const {
+    MaskedColliders& list = ListOfLastStep(layerMask);
+    const Scene* scene = list.colliders.empty() ? nullptr : &list.colliders.front().transform->GetGameObject().GetScene();
+    const std::uint64_t moves = scene ? scene->WatchedMoves() : 0;
+    if (list.arranged && list.arrangedAt == moves) return list;
+    list.nearby.Arrange(list.colliders);
+    list.arranged = true;
+    list.arrangedAt = moves;
+    return list;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/physics/CollisionWorld.h"
 #include "engine/physics/ContactFilter.h"
 #include "engine/physics/LayerMatrix.h"
+#include "engine/physics/NearbyColliders.h"
 #include "engine/physics/PlacedCollider.h"
 #include "engine/physics/ShapeProxy.h"
 
@@ -49,22 +50,19 @@ public:
     std::size_t OverlapCircle(Vec2 center, float radius, const ContactFilter& filter,
                               std::span<Collider*> results) const;
 
-    // Calls visit(const PlacedCollider&) for the colliders of the last step on the mask's
-    // layers, in the order OverlapCircle reports them, for callers that test many circles in
-    // one frame (every homing bullet): a circle query is then PlacedCollider::Touches and
-    // ContactFilter::Admits of each, without a search per circle. Runs of colliders that lie
-    // out of reach of `bounds` are passed over whole: every collider whose bounds touch is
-    // visited, and some near ones too, so the caller still tests each one. The list is made
-    // on first request after a step and kept until the next one or until a collider leaves,
-    // so every collider in it is alive; visit must not switch colliders on or off.
-    template <typename Visit>
-    void VisitCollidersOfLastStepNear(std::uint32_t layerMask, const ShapeAabb& bounds, Visit&& visit) const;
+    // The collider of the last step on the mask's layers whose shape touches the circle and whose
+    // object's position lies nearest to its centre, of those that accepts(const Collider&) lets
+    // through; ties go to the earlier one in the order OverlapCircle reports. For callers that
+    // search many circles in a frame (every homing bullet): the colliders' shapes and their objects'
+    // positions are kept from one search to the next (see NearbyColliders), and the positions
+    // read again only once a transform of theirs has changed (Scene::WatchedMoves). `accepts` is
+    // asked only of colliders that would be nearer than the best so far, and must not switch
+    // colliders on or off.
+    template <typename Accepts>
+    const PlacedCollider* NearestOfLastStep(std::uint32_t layerMask, const WorldCircle& circle,
+                                            Accepts&& accepts) const;
 
 private:
-    // Consecutive colliders of a list, bounded together; a run is small enough that most
-    // searches reach either none of it or much of it.
-    static constexpr std::size_t kRunLength = 8;
-
     Collider* Find(std::uint32_t id) const;
     Collider* SideOf(std::uint32_t id, std::uint32_t index, bool began) const;
     void Dispatch(const PairEvent& event, bool began);
@@ -76,11 +74,14 @@ private:
         std::uint32_t layerMask = 0;
         bool current = false;
         std::vector<PlacedCollider> colliders;
-        std::vector<ShapeAabb> runBounds;  // of colliders [i * kRunLength, (i + 1) * kRunLength)
+        NearbyColliders nearby;
+        bool arranged = false;
+        std::uint64_t arrangedAt = 0;  // the scene's WatchedMoves() then
     };
 
-    const MaskedColliders& ListOfLastStep(std::uint32_t layerMask) const;
-    static void BoundRuns(MaskedColliders& list);
+    MaskedColliders& ListOfLastStep(std::uint32_t layerMask) const;
+    // The list with its colliders arranged by their objects' positions as they are now.
+    const MaskedColliders& ListArranged(std::uint32_t layerMask) const;
 
     LayerMatrix layers_;
     CollisionWorld world_;
@@ -103,17 +104,12 @@ private:
     mutable std::vector<MaskedColliders> collidersOfLastStep_;  // one per mask asked for; few masks are
 };
 
-// The runs' bounds hold every bound of their colliders by plain minimum and maximum, so a run
-// that they keep out of reach has no collider within reach either.
-template <typename Visit>
-void PhysicsWorld::VisitCollidersOfLastStepNear(std::uint32_t layerMask, const ShapeAabb& bounds,
-                                                Visit&& visit) const {
-    const MaskedColliders& list = ListOfLastStep(layerMask);
-    for (std::size_t run = 0; run < list.runBounds.size(); ++run) {
-        if (!Overlaps(list.runBounds[run], bounds)) continue;
-        const std::size_t end = std::min(list.colliders.size(), (run + 1) * kRunLength);
-        for (std::size_t i = run * kRunLength; i < end; ++i) visit(list.colliders[i]);
-    }
+template <typename Accepts>
+const PlacedCollider* PhysicsWorld::NearestOfLastStep(std::uint32_t layerMask, const WorldCircle& circle,
+                                                      Accepts&& accepts) const {
+    const MaskedColliders& list = ListArranged(layerMask);
+    const std::size_t nearest = list.nearby.Nearest(circle, list.colliders, accepts);
+    return nearest == NearbyColliders::kNone ? nullptr : &list.colliders[nearest];
 }
 
 // The physics world of the engine that runs `core`'s objects. Colliders need no more of the

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "engine/physics/Narrowphase.h"
 #include "engine/physics/Shape.h"
 #include "engine/physics/ShapeAabb.h"
-
-#include <variant>
 
 namespace engine {
 
@@ -18,17 +15,6 @@ struct PlacedCollider {
     Transform* transform = nullptr;
     Shape shape;
     ShapeAabb bounds;
-
-    // The shape test of a circle query, the bounds first. Circles, nearly every collider, are
-    // tested without a visit, and both of their tests are made, to spare a branch on the first.
-    bool Touches(const WorldCircle& circle, const ShapeAabb& circleBounds) const {
-        if (const WorldCircle* placed = std::get_if<WorldCircle>(&shape)) {
-            const bool boundsMeet = Overlaps(bounds, circleBounds);
-            const bool circlesMeet = Overlaps(circle, *placed);
-            return boundsMeet && circlesMeet;
-        }
-        return Overlaps(bounds, circleBounds) && Overlaps(circle, std::get<WorldBox>(shape));
-    }
 };
 
 }  // namespace engine

@@ -48,6 +48,11 @@ void GameWorld::SetPlayerPaused(bool paused) {
     ApplyTimeScale();
 }
 
+void GameWorld::SetTipHeld(bool held) {
+    tipHeld_ = held;
+    ApplyTimeScale();
+}
+
 void GameWorld::ApplyTimeScale() { GetEngine().GetTime().SetTimeScale(TimeStopped() ? 0 : 1); }
 
 void GameWorld::EnterNewSection(Section& section) {

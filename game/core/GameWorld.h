@@ -56,7 +56,10 @@ public:
     // choice open under it stays open and time stays stopped until both have ended.
     bool PlayerPaused() const { return playerPaused_; }
     void SetPlayerPaused(bool paused);
-    bool TimeStopped() const { return paused_ || playerPaused_; }
+    // A tip just shown holds time for a moment, so that the player reads it before play goes on.
+    bool TipHeld() const { return tipHeld_; }
+    void SetTipHeld(bool held);
+    bool TimeStopped() const { return paused_ || playerPaused_ || tipHeld_; }
     bool IsMovingRoot() const { return isMovingRoot_; }
     void SetIsMovingRoot(bool moving) { isMovingRoot_ = moving; }
 
@@ -96,6 +99,7 @@ private:
     engine::Ref<engine::Transform> backgroundPrev_;
     bool paused_ = false;
     bool playerPaused_ = false;
+    bool tipHeld_ = false;
     bool isMovingRoot_ = true;
     engine::Ref<Section> currentSection_;
     int currentSectionNumber_ = 0;

@@ -114,6 +114,7 @@ void PausePanel::LeaveRun(const char* sceneName) {
     if (GameWorld* world = RunWorld()) {
         world->SetPlayerPaused(false);
         world->SetPaused(false);
+        world->SetTipHeld(false);
     }
     GetEngine().LoadScene(sceneName);
 }

@@ -27,6 +27,7 @@ void TipsDirector::OnUpdate() {
     const bool held = world && world->PlayerPaused();
     if (!showing_.empty()) {
         if (!held) shownFor_ += GetEngine().GetTime().UnscaledDeltaTime();
+        if (shownFor_ >= holdSeconds) HoldWorld(false);
         if (shownFor_ >= showSeconds) {
             Hide();
         } else {
@@ -73,12 +74,19 @@ void TipsDirector::ShowNext() {
     SetLabel(topText.Get(), text);
     SetLabel(bottomText.Get(), text);
     PlaceAwayFromShip();
+    HoldWorld(holdSeconds > 0);
 }
 
 void TipsDirector::Hide() {
     showing_ = {};
+    HoldWorld(false);
     if (topSlot) topSlot->SetActive(false);
     if (bottomSlot) bottomSlot->SetActive(false);
+}
+
+void TipsDirector::HoldWorld(bool held) {
+    GameWorld* world = RunWorld();
+    if (world && world->TipHeld() != held) world->SetTipHeld(held);
 }
 
 // The field's upper half is the display's neighbour, so a ship there gets the tip below it.
@@ -105,6 +113,7 @@ void TipsDirector::Reflect(engine::TypeBuilder<TipsDirector>& type) {
         .Field("bottomText", &TipsDirector::bottomText)
         .Field("enemyUpgradeView", &TipsDirector::enemyUpgradeView)
         .Field("showSeconds", &TipsDirector::showSeconds)
+        .Field("holdSeconds", &TipsDirector::holdSeconds)
         .Field("coloursAfterSeconds", &TipsDirector::coloursAfterSeconds);
 }
 

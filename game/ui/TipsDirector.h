@@ -20,9 +20,10 @@ namespace game {
 
 // The first run's teacher: when a situation first arises it shows its tip for a few seconds,
 // once per player (the settings file remembers the tips seen) and only while the player's
-// tips are on. A tip never stops play and never covers the ship: it shows above the field
-// while the ship flies in the lower half, below it otherwise. Tips wait for one another, and
-// their time stands still while the player's pause is open.
+// tips are on. A new tip holds the world for a moment (`holdSeconds`) so that it is read
+// before play goes on, then stays on screen while the run flies. A tip never covers the ship:
+// it shows above the field while the ship flies in the lower half, below it otherwise. Tips
+// wait for one another, and their time stands still while the player's pause is open.
 class TipsDirector final : public engine::Behaviour {
 public:
     // Every situation a tip is shown for, in the order a first run usually meets them.
@@ -36,6 +37,7 @@ public:
     engine::Ref<engine::Text> bottomText;
     engine::Ref<engine::GameObject> enemyUpgradeView;  // its opening is the band's situation
     float showSeconds = 5;
+    float holdSeconds = 1.5f;  // of the showing, how long the world stands still
     float coloursAfterSeconds = 6;  // the colour rule follows the steering once the player has flown a little
 
     // The tip on screen; empty while none is.
@@ -51,6 +53,7 @@ private:
     void Offer(std::string_view tip);
     void ShowNext();
     void Hide();
+    void HoldWorld(bool held);
     void PlaceAwayFromShip();
     const TipText* TextOf(std::string_view tip) const;
 

@@ -8,8 +8,6 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/units/UnitVelocityTurning.h"
 
-#include <cmath>
-#include <limits>
 
 namespace game {
 
@@ -33,37 +31,17 @@ void AutoTargetFollowingBase::SetTurnTarget() {
     }
 }
 
-// The candidates are the colliders a circle query would report, taken from the
-// physics world's list of the last step rather than searched for each bullet, less
-// the runs of it that lie out of the circle's reach; the list is in the order a query
-// reports, so ties still keep the earlier collider.
-// Distances go to the colliders' object positions. Whether a candidate is on and
-// acceptable is asked only of those that would be nearer, which picks the same
-// target as asking every one and spares most of the questions. The square root
-// is taken only of a squared distance below the best one's: the root never falls
-// as the square grows, so no other could be nearer. Both cheap tests are made before
-// either is acted on, since which one fails is hard to foretell.
+// The candidates are the colliders a circle query would report, searched in the physics world's
+// list of the last step, which every bullet of a frame shares. Distances go to the colliders'
+// object positions; whether a candidate is on and acceptable is asked only of those that would
+// be nearer, which picks the same target as asking every one and spares most of the questions.
 engine::Transform* AutoTargetFollowingBase::DetectTarget() {
-    const engine::Vec2 position = engine::XY(GetTransform().Position());
-    const engine::WorldCircle circle{position, detectRadius};
-    const engine::ShapeAabb circleBounds = engine::AabbOf(circle);
-    engine::Transform* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    float bestSquared = std::numeric_limits<float>::infinity();
-    GetEngine().Physics().VisitCollidersOfLastStepNear(
-        contactFilter.layerMask, circleBounds, [&](const engine::PlacedCollider& placed) {
-            engine::Transform& candidate = *placed.transform;
-            const float squared = engine::LengthSquared(engine::XY(candidate.Position()) - position);
-            if (!placed.Touches(circle, circleBounds) | (squared >= bestSquared)) return;
-            const engine::Collider& collider = *placed.collider;
-            const float distance = std::sqrt(squared);
-            if (distance < bestDistance && contactFilter.Admits(collider) && IsTargetOk(collider)) {
-                bestDistance = distance;
-                bestSquared = squared;
-                best = &candidate;
-            }
+    const engine::WorldCircle circle{engine::XY(GetTransform().Position()), detectRadius};
+    const engine::PlacedCollider* nearest =
+        GetEngine().Physics().NearestOfLastStep(contactFilter.layerMask, circle, [&](const engine::Collider& collider) {
+            return contactFilter.Admits(collider) && IsTargetOk(collider);
         });
-    return best;
+    return nearest ? nearest->transform : nullptr;
 }
 
 // An object never targets its own body. A collider can belong to the body only from the body's

@@ -205,6 +205,8 @@ bool DesktopWindowTest::watchAutopilot = false;
 TEST_F(DesktopWindowTest, ADragMovesTheShipAndSpaceSwitchesItsColourAndEverythingIsDrawn) {
     StartARunFromTheMenu();
     RunFrames(60);
+    // A new player's first tip holds the run for a moment; the controls act once it flies.
+    for (int frame = 0; frame < 600 && game::IsRunPaused(); ++frame) RunFrames(1);
     ASSERT_EQ(Ship().HitType(), game::EHitType::White);
     const float startX = Ship().GetTransform().Position().x;
 
@@ -269,7 +271,7 @@ TEST_F(DesktopWindowTest, FocusLossPausesEscapeResumesAHitFlashesAndClosingQuits
     EXPECT_TRUE(game::FrontEndControls::IsPaused(app.GetEngine())) << "the pause never ends by itself";
     PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
     PushKey(SDL_KEYUP, SDLK_ESCAPE);
-    RunFrames(200);
+    RunFrames(300);  // the count, then what is left of the first tip's hold
     EXPECT_FALSE(game::FrontEndControls::IsPaused(app.GetEngine())) << "Escape resumes after the count";
     EXPECT_GT(app.GetEngine().GetTime().TimeSinceStart(), gameTime);
 

@@ -71,6 +71,11 @@ public:
         OpenScene(engine.Settings().firstScene);
     }
 
+    // A new player's first tip holds the run for a moment: runs frames until it flies.
+    void RunUntilTheRunFlies(int limit = 600) {
+        for (int frame = 0; frame < limit && IsRunPaused(); ++frame) RunFrames(1);
+    }
+
     // Opens a scene of the loaded fixture at once, running its creation steps.
     void OpenScene(const std::string& scene) { engine.LoadSceneNow(scene); }
 

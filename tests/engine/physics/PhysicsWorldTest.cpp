@@ -468,21 +468,85 @@ TEST_F(PhysicsWorldTest, QuerySkippingTriggersFindsASolidAmongManyTriggers) {
     EXPECT_EQ(Query({0, 0}, 0.5f, {kEveryLayer, false}, 1), (Lines{"Solid"}));
 }
 
-// A search near two colliders of two long rows. A collider placed at NaN comes right before the
-// second row, leading one of the runs the list is passed over in, and must not hide its others.
-TEST_F(PhysicsWorldTest, SearchOfThePlacedListVisitsEveryColliderWithinReachInListOrder) {
+// The name of the nearest collider of the last step that `accepts` lets through, or "".
+std::string Nearest(Engine& engine, Vec2 center, float radius,
+                    const std::function<bool(const Collider&)>& accepts = [](const Collider&) { return true; }) {
+    const PlacedCollider* nearest =
+        engine.Physics().NearestOfLastStep(~std::uint32_t{0}, WorldCircle{center, radius}, accepts);
+    return nearest ? nearest->collider->GetGameObject().GetName() : "";
+}
+
+// Two long rows, and a collider placed at NaN right before the second, leading one of the runs
+// the list is passed over in: it must not hide the others of its run.
+TEST_F(PhysicsWorldTest, NearestSearchFindsTheNearestWithinReachPastAColliderPlacedAtNaN) {
     constexpr int kRowLength = 24;
     for (int i = 0; i < kRowLength; ++i) Circle("Ring" + std::to_string(i), {static_cast<float>(i), 0}, 0.25f);
     Circle("Lost", {std::numeric_limits<float>::quiet_NaN(), 0}, 0.25f);
     for (int i = 0; i < kRowLength; ++i) Circle("Late" + std::to_string(i), {static_cast<float>(i), 3}, 0.25f);
     Step();
 
-    const ShapeAabb reach{{2.9f, -0.1f}, {3.1f, 3.1f}};
-    Lines visited;
-    engine.Physics().VisitCollidersOfLastStepNear(kEveryLayer, reach, [&](const PlacedCollider& placed) {
-        if (Overlaps(placed.bounds, reach)) visited.push_back(placed.collider->GetGameObject().GetName());
-    });
-    EXPECT_EQ(visited, (Lines{"Ring3", "Late3"}));
+    EXPECT_EQ(Nearest(engine, {3, 2.9f}, 0.5f), "Late3");
+    EXPECT_EQ(Nearest(engine, {3, 0.1f}, 0.5f), "Ring3");
+    EXPECT_EQ(Nearest(engine, {3, 1.5f}, 0.5f), "");
+}
+
+// Distances go to the objects' positions as they are at the search, even when they moved after
+// the step and an earlier search of the same frame read them; the shapes stay where the step
+// placed them. Ties go to the earlier collider.
+TEST_F(PhysicsWorldTest, NearestSearchMeasuresToWhereTheObjectsAreNow) {
+    GameObject& frame = Object("Frame", {0, 0});
+    CircleCollider& child = Circle("Child", {-1, 0}, 0.25f, false, &frame);
+    CircleCollider& near = Circle("Near", {1, 0}, 0.25f);
+    Circle("Twin", {-1, 0}, 0.25f);
+    Step();
+    EXPECT_EQ(Nearest(engine, {0, 0}, 2), "Child");
+
+    MoveTo(near, {0.5f, 0});
+    EXPECT_EQ(Nearest(engine, {0, 0}, 2), "Near");
+    MoveTo(near, {5, 0});  // its placed shape still touches the circle
+    frame.GetTransform().SetPosition({0.75f, 0, 0});  // the child then lies at -0.25
+    EXPECT_EQ(Nearest(engine, {0, 0}, 2), "Child");
+    frame.GetTransform().SetPosition({0, 0, 0});
+    EXPECT_EQ(Nearest(engine, {0, 0}, 2), "Child");
+    EXPECT_EQ(Nearest(engine, {0, 0}, 2, [&](const Collider& c) { return &c != &child; }), "Twin");
+}
+
+// A column longer than a run: the two equally near ones below lie in different runs, both as
+// near as a run can be.
+TEST_F(PhysicsWorldTest, NearestSearchAmongManyTiesToTheEarlierMadeAndSkipsTheRefused) {
+    for (int i = 0; i < 40; ++i) Circle("Row" + std::to_string(i), {0, 20.0f - static_cast<float>(i)}, 0.25f);
+    Step();
+
+    EXPECT_EQ(Nearest(engine, {0, 12.5f}, 1), "Row7");
+    EXPECT_EQ(Nearest(engine, {0, 12.5f}, 1,
+                      [](const Collider& c) { return c.GetGameObject().GetName() != "Row7"; }),
+              "Row8");
+    EXPECT_EQ(Nearest(engine, {0.1f, -19.2f}, 0.5f), "Row39");
+    EXPECT_EQ(Nearest(engine, {0, 30}, 0.5f), "");
+}
+
+// A search after every collider has gone finds none, and reaches nothing of what was freed.
+TEST_F(PhysicsWorldTest, NearestSearchAfterTheLastColliderWentFindsNone) {
+    CircleCollider& only = Circle("Only", {0, 0}, 0.25f);
+    Step();
+    EXPECT_EQ(Nearest(engine, {0, 0}, 1), "Only");
+
+    engine.Destroy(only.GetGameObject());
+    Step();
+    Step();
+    EXPECT_EQ(Nearest(engine, {0, 0}, 1), "");
+}
+
+// A box counts once its shape, not only its bounds, reaches the circle.
+TEST_F(PhysicsWorldTest, NearestSearchTestsABoxByItsShape) {
+    BoxCollider& box = Box("Turned", {0, 0}, {2, 0.2f});
+    box.GetTransform().SetRotation(RotationZ(45));
+    Circle("Far", {3, 0}, 0.25f);
+    Step();
+
+    EXPECT_EQ(Nearest(engine, {0.9f, -0.9f}, 0.5f), "");  // inside the bounds' corner, off the bar
+    EXPECT_EQ(Nearest(engine, {0.6f, 0.6f}, 0.5f), "Turned");
+    EXPECT_EQ(Nearest(engine, {2.5f, 0}, 1.0f), "Far");
 }
 
 struct PlacementCase {

@@ -14,6 +14,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.OpenShippedGame());
         game.RunFrames(1);
+        game.RunUntilTheRunFlies();
     }
 
     PlayerAirplane& Ship() { return *RunShip(); }

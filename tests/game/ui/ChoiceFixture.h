@@ -48,6 +48,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.OpenShippedGame());
         game.RunFrames(1);
+        game.RunUntilTheRunFlies();
     }
 
     GameApp& App() { return *RunRoot(); }

@@ -31,6 +31,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.OpenShippedGame());
         game.RunFrames(30);
+        game.RunUntilTheRunFlies();
     }
 
     engine::GameObject& Object(const std::string& path) {

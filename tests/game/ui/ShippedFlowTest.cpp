@@ -184,6 +184,7 @@ TEST_F(ShippedFlowTest, AWonRunIsSavedAndUnlocksTheWedgeInTheMenu) {
     }
     ASSERT_NE(boss, nullptr) << "no boss came within two minutes";
     game.RunFrames(1, kDisplayFrame);
+    game.RunUntilTheRunFlies();  // the boss's tip holds the run for a moment
     EXPECT_FALSE(RunWorld()->IsMovingRoot());  // the fight holds the world
     boss->Die();
     EXPECT_FALSE(RunWorld()->IsMovingRoot());

@@ -5,6 +5,7 @@
 #include "game/autopilot/AutopilotRun.h"
 #include "engine/camera/Camera.h"
 #include "game/core/GameApp.h"
+#include "game/core/GameWorld.h"
 #include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/ui/TipsDirector.h"
@@ -59,6 +60,15 @@ TEST_F(TipsTest, AFirstRunTeachesSteeringThenTheColoursEachOnceAndTheFileRemembe
     game.RunFrames(30 * 60, kDisplayFrame);
     const std::string shown(Tips().Showing());
     EXPECT_TRUE(shown != "Steer" && shown != "Colours" && shown != "Switch") << shown;
+}
+
+TEST_F(TipsTest, ANewTipHoldsTheWorldForAMomentThenStaysWhilePlayGoesOn) {
+    OpenRun();
+    ASSERT_EQ(Tips().Showing(), "Steer");
+    EXPECT_TRUE(RunWorld()->TimeStopped());
+    game.RunFrames(static_cast<int>(Tips().holdSeconds * 60) + 2, kDisplayFrame);
+    EXPECT_FALSE(RunWorld()->TimeStopped());
+    EXPECT_EQ(Tips().Showing(), "Steer");
 }
 
 TEST_F(TipsTest, ATipNeverCoversTheShip) {
