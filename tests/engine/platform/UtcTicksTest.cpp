@@ -59,8 +59,10 @@ TEST(ClockTest, SystemClockAgreesWithTheCLibrary) {
     const std::int64_t before = std::time(nullptr);
     const std::int64_t now = UnixSecondsFromTicks(SystemClock().UtcNowTicks());
     const std::int64_t after = std::time(nullptr);
-    EXPECT_GE(now, before);
-    EXPECT_LE(now, after);
+    // The C library's time() reads a coarse clock that may still show the last second
+    // while the precise clock has passed into the next, so a second either way is agreement.
+    EXPECT_GE(now, before - 1);
+    EXPECT_LE(now, after + 1);
 }
 
 }  // namespace
