@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/app/AdsSettings.h"
+#include "game/autopilot/PilotProfile.h"
 #include "game/app/GameInstance.h"
 #include "game/app/OpenSceneOnStart.h"
 #include "game/app/PlayerSave.h"
@@ -250,6 +251,7 @@ void RegisterAppTypes(engine::TypeRegistry& types) {
     types.Register<PlayerSettings>();
     types.Register<AdsSettings>();
     types.Register<OpenSceneOnStart>();
+    types.Register<PilotProfile>();
 }
 
 }  // namespace

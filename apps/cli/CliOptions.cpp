@@ -96,8 +96,8 @@ std::string CheckRecordedRuns(const CliOptions& parsed) {
 }
 
 // Reads "--autopilot" (required: the autopilot is the only player a headless run has),
-// "--runs N", "--seed S", "--ship K", "--jobs J", "--data DIR", "--json FILE" and
-// "--record FILE" in any order.
+// "--runs N", "--seed S", "--ship K", "--pilot P", "--jobs J", "--data DIR", "--json FILE"
+// and "--record FILE" in any order.
 std::string ParsePlayOptions(std::span<const std::string_view> options, CliOptions& parsed) {
     bool sawAutopilot = false;
     std::optional<int> runs;
@@ -122,6 +122,10 @@ std::string ParsePlayOptions(std::span<const std::string_view> options, CliOptio
                 return ExpectedValue(option, "a ship's index or name, or 'all'", value);
             // Ship names are matched in any case, and so is the word that means every ship.
             parsed.ship = apps::SameName(*value, "all") ? std::string("all") : std::string(*value);
+        } else if (option == "--pilot") {
+            if (parsed.pilot) return "--pilot is given twice";
+            if (!value || value->empty() || IsOption(*value)) return ExpectedValue(option, "a pilot's name", value);
+            parsed.pilot = std::string(*value);
         } else if (option == "--json") {
             error = ParsePath(option, value, parsed.jsonFile);
         } else if (option == "--data") {
@@ -212,12 +216,14 @@ const char* UsageText() {
            "      Loads DIR, opens its first scene and runs it at 60 frames a second\n"
            "      for N seconds of game time (default 5, at most 86400); S replaces the\n"
            "      random seed.\n"
-           "  velmora-cli play DIR --autopilot [--runs N] [--seed S] [--ship K] [--jobs J]\n"
-           "                   [--data D] [--json FILE] [--record FILE]\n"
+           "  velmora-cli play DIR --autopilot [--runs N] [--seed S] [--ship K] [--pilot P]\n"
+           "                   [--jobs J] [--data D] [--json FILE] [--record FILE]\n"
            "      Plays N whole runs of DIR (default 1) with the autopilot as fast as\n"
            "      possible, seeds S, S+1, ... (default 1), a line per finished run.\n"
            "      K is the ship the autopilot picks in the menu, by index (from 0) or\n"
            "      name, or 'all' for every seed with each ship (default: the first).\n"
+           "      P is the pilot: 'perfect' (the default) sees and reacts at once, other\n"
+           "      profiles of the content ('expert', 'casual') play with a person's limits.\n"
            "      J runs play side by side (default 1); the results do not depend on it.\n"
            "      Every run keeps its save in a data directory of its own, a temporary\n"
            "      one, or D/<ship>-<seed> when D is given (kept); it starts as a\n"

@@ -20,6 +20,7 @@ struct CliOptions {
     // play
     int runs = 1;
     std::optional<std::string> ship;  // an index, a name or "all"; none: the menu's first
+    std::optional<std::string> pilot;  // a pilot profile's name; none: "perfect"
     int jobs = 1;
     std::filesystem::path dataDirectory;
     std::filesystem::path jsonFile;

@@ -16,6 +16,7 @@
 #include "engine/replay/RecordingFile.h"
 #include "engine/replay/RunStart.h"
 #include "game/autopilot/AutopilotRun.h"
+#include "game/autopilot/PilotProfile.h"
 #include "game/replay/GameStateHash.h"
 
 #include <algorithm>
@@ -59,10 +60,17 @@ std::string ShipList(const std::vector<std::string>& names) {
     return list.empty() ? "none" : list;
 }
 
+// What the content offers the runs: its menu's ships and its pilots (as a list for a message).
+struct ContentChoices {
+    std::vector<std::string> ships;
+    std::vector<std::string> pilots;
+    std::string pilotList;
+};
+
 // The content is loaded once up front, so that broken content is reported once, and its
-// menu's ships are known before any run.
-std::optional<std::vector<std::string>> ReadShipNames(const CliOptions& options, const engine::ContentFiles& content,
-                                                      std::ostream& errorsOut) {
+// menu's ships and its pilots are known before any run.
+std::optional<ContentChoices> ReadChoices(const CliOptions& options, const engine::ContentFiles& content,
+                                          std::ostream& errorsOut) {
     std::string problem;
     const auto data = RunDataDirectory::Create({}, "ships", problem);
     if (!data) {
@@ -81,7 +89,8 @@ std::optional<std::vector<std::string>> ReadShipNames(const CliOptions& options,
         errorsOut << *failure << '\n';
         return std::nullopt;
     }
-    return game::AutopilotRun::ShipNames(engine);
+    return ContentChoices{game::AutopilotRun::ShipNames(engine), game::PilotProfile::Names(engine.Resources()),
+                          game::PilotProfile::NameList(engine.Resources())};
 }
 
 std::string RunName(const PlannedRun& run, const std::vector<std::string>& shipNames) {
@@ -111,7 +120,8 @@ RunQueue::Played PlayOne(const CliOptions& options, const engine::ContentFiles& 
         recorder.emplace(engine, engine::RunStart::Capture(engine, options.contentDirectory, run.seed),
                          &game::GameStateHash);
     if (auto failure = apps::StartFirstScene(engine, run.seed)) return {std::nullopt, *failure};
-    game::RunReport played = game::AutopilotRun::Play(engine, run.seed, {}, run.ship);
+    const auto pilot = game::PilotProfile::Find(engine.Resources(), options.pilot.value_or(std::string(game::PilotProfile::kPerfect)));
+    game::RunReport played = game::AutopilotRun::Play(engine, run.seed, {}, run.ship, pilot.get());
     if (played.outcome == "locked")
         return {std::nullopt, name + ": the menu does not let the autopilot pick this ship"};
     if (recorder) {
@@ -134,7 +144,7 @@ std::vector<PlannedRun> PlanRuns(const CliOptions& options, const std::vector<st
 
 std::string RunLine(const game::RunReport& run) {
     return "seed " + std::to_string(run.seed) + ": " + run.outcome + " after " +
-           std::to_string(static_cast<long>(run.gameTime)) + " s, ship " + run.ship + ", score " +
+           std::to_string(static_cast<long>(run.gameTime)) + " s, ship " + run.ship + ", pilot " + run.pilot + ", score " +
            std::to_string(run.score) + ", level " + std::to_string(run.level) + ", bosses " +
            std::to_string(run.bossesBeaten) + ", round " + std::to_string(run.rounds) + ", revives " +
            std::to_string(run.revivesUsed) + ", deaths " + std::to_string(run.deaths);
@@ -149,12 +159,18 @@ int PlayContent(const CliOptions& options, std::ostream& out, std::ostream& erro
     const InterruptSignals interrupts;
     // Read once: every run loads the same files.
     const engine::ContentFiles content = engine::ContentFiles::Read(options.contentDirectory);
-    const auto shipNames = ReadShipNames(options, content, errorsOut);
-    if (!shipNames) return 1;
+    const auto choices = ReadChoices(options, content, errorsOut);
+    if (!choices) return 1;
+    const std::vector<std::string>* shipNames = &choices->ships;
     const auto ships = ResolveShips(options.ship, *shipNames);
     if (!ships) {
         errorsOut << "velmora-cli: --ship expects a ship's index or name, or 'all', found '" << *options.ship
                   << "'; the ships are " << ShipList(*shipNames) << '\n';
+        return 2;
+    }
+    if (options.pilot && std::find(choices->pilots.begin(), choices->pilots.end(), *options.pilot) == choices->pilots.end()) {
+        errorsOut << "velmora-cli: --pilot expects a pilot's name, found '" << *options.pilot << "'; the pilots are "
+                  << choices->pilotList << '\n';
         return 2;
     }
     const std::vector<PlannedRun> plan = PlanRuns(options, *ships);

@@ -52,6 +52,8 @@ nlohmann::json SummaryJson(const std::vector<game::RunReport>& runs, double real
         gameSeconds += run.gameTime;
     }
     nlohmann::json summary = Figures(all);
+    // One pilot flies every run of a sweep.
+    summary["pilot"] = runs.empty() ? std::string() : runs.front().pilot;
     summary["gameSecondsPerRealSecond"] = realSeconds > 0 ? gameSeconds / realSeconds : 0;
     summary["ships"] = nlohmann::json::object();
     for (const auto& [ship, shipRuns] : byShip) summary["ships"][ship] = Figures(shipRuns);
@@ -63,6 +65,7 @@ nlohmann::json SummaryJson(const std::vector<game::RunReport>& runs, double real
 nlohmann::json RunJson(const game::RunReport& run) {
     return {{"seed", run.seed},
             {"ship", run.ship},
+            {"pilot", run.pilot},
             {"outcome", run.outcome},
             {"gameTime", run.gameTime},
             {"frames", run.frames},

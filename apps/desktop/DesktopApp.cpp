@@ -4,6 +4,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/content/ResourceStore.h"
 #include "engine/frame/ApplyScreenSize.h"
+#include "game/autopilot/PilotProfile.h"
 #include "game/ui/FrontEndControls.h"
 
 #include <SDL_image.h>
@@ -60,7 +61,16 @@ std::optional<std::string> DesktopApp::StartGame(const std::string& sceneToReope
 void DesktopApp::UseEngine(bool mute) {
     audio_ = std::make_unique<AudioOutput>(engine_->Audio(), mute, static_cast<float>(options_.volumePercent) / 100);
     input_ = std::make_unique<DeviceInput>(*engine_);
-    if (options_.autopilot) autopilot_ = std::make_unique<game::Autopilot>(*engine_);
+    if (options_.autopilot) StartAutopilot(options_.pilot.value_or(std::string(game::PilotProfile::kPerfect)));
+}
+
+void DesktopApp::StartAutopilot(const std::string& pilotName) {
+    const auto pilot = game::PilotProfile::Find(engine_->Resources(), pilotName);
+    if (!pilot) {
+        throw std::runtime_error("--pilot expects a pilot's name, found '" + pilotName + "'; the pilots are " +
+                                 game::PilotProfile::NameList(engine_->Resources()));
+    }
+    autopilot_ = std::make_unique<game::Autopilot>(*engine_, 0, pilot.get());
 }
 
 void DesktopApp::WatchContent(double seconds) {

@@ -49,6 +49,8 @@ public:
 
 private:
     void LoadGame(const DesktopOptions& options);
+    // Throws when the content has no pilot of that name.
+    void StartAutopilot(const std::string& pilotName);
     std::optional<std::string> StartGame(const std::string& sceneToReopen);
     void UseEngine(bool mute);
     void WatchContent(double seconds);

@@ -46,6 +46,11 @@ const std::map<std::string_view, ValueReader>& OptionsWithValue() {
              options.frames = apps::ParseInteger<int>(text);
              return options.frames && *options.frames > 0;
          }},
+        {"--pilot",
+         [](std::string_view text, DesktopOptions& options) {
+             options.pilot = std::string(text);
+             return !text.empty() && !text.starts_with('-');
+         }},
         {"--screenshot",
          [](std::string_view text, DesktopOptions& options) {
              options.screenshot = std::filesystem::path(text);
@@ -91,18 +96,21 @@ ParsedArguments ParseDesktopArguments(std::span<const std::string_view> argument
     }
     if (options.frames.has_value() != !options.screenshot.empty())
         return Failure("--frames and --screenshot go together");
+    if (options.pilot && !options.autopilot) return Failure("--pilot names the autopilot's pilot: it needs --autopilot");
     if (!sawContent) options.contentDirectory = shippedContent;
     return {options, {}};
 }
 
 const char* DesktopUsageText() {
     return "usage: velmora [CONTENT_DIR] [--seed S] [--windowed WxH] [--fullscreen] [--mute] [--volume P]\n"
-           "               [--autopilot] [--watch] [--frames N --screenshot FILE.png]\n"
+           "               [--autopilot [--pilot NAME]] [--watch] [--frames N --screenshot FILE.png]\n"
            "  Plays the game in a window (540x960 unless --windowed says otherwise; F11 toggles\n"
            "  full screen). CONTENT_DIR defaults to the content the game ships with.\n"
            "  --seed S       replaces the content's random seed\n"
            "  --mute         no sound; --volume P sets the volume in percent (default 80)\n"
            "  --autopilot    the computer plays, from the menu on, and you watch; Escape quits\n"
+           "  --pilot NAME   how it plays: 'perfect' (the default), or within a person's limits,\n"
+           "                 'expert', 'casual' or another pilot profile of the content\n"
            "  --watch        reloads the content when one of its files changes and reopens the\n"
            "                 current scene; content errors are shown and the game plays on\n"
            "  --frames N --screenshot FILE.png\n"

@@ -20,6 +20,7 @@ struct DesktopOptions {
     int volumePercent = 80;
     // The computer plays through the same controls and buttons; the person watches.
     bool autopilot = false;
+    std::optional<std::string> pilot;  // the autopilot's pilot profile; none: "perfect"
     // A change to a file of the content reloads it and reopens the current scene.
     bool watch = false;
     // Set together: run this many frames of a fixed length, save the picture and quit.

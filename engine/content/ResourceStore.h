@@ -49,6 +49,15 @@ public:
         }
         return nullptr;
     }
+    // Every asset of kind T, in the order of the assets' names.
+    template <class T>
+    std::vector<std::shared_ptr<T>> AssetsOfType() const {
+        std::vector<std::shared_ptr<T>> found;
+        for (const auto& [name, asset] : assets_) {
+            if (auto typed = std::dynamic_pointer_cast<T>(asset)) found.push_back(std::move(typed));
+        }
+        return found;
+    }
     const SceneDescription* FindScene(std::string_view name) const;
 
     std::size_t TemplateCount() const { return templates_.size(); }

@@ -11,6 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "game/autopilot/PanelChoice.h"
+#include "game/autopilot/PilotProfile.h"
 #include "game/autopilot/Surroundings.h"
 #include "game/player/PlayerAirplane.h"
 #include "game/player/PlayerController.h"
@@ -36,10 +37,14 @@ constexpr float kColourRadius = 3.0f;
 static_assert(kDangerRadius <= kColourRadius, "the survey leaves out sources beyond the colour radius");
 // The ship's most movement per frame, in world units.
 constexpr float kMaxStep = 0.18f;
+// A pilot within limits aims where this many frames of its wished movement take the ship, as a
+// person aims at a place rather than steering frame by frame.
+constexpr float kAimFrames = 6;
 
 }  // namespace
 
-Autopilot::Autopilot(engine::Engine& engine, std::size_t ship) : engine_(engine), ship_(ship) {
+Autopilot::Autopilot(engine::Engine& engine, std::size_t ship, const PilotProfile* profile)
+    : engine_(engine), ship_(ship) {
     const auto firstBinding = [&](const char* action) {
         const engine::InputAction* found = engine.Input().Find(action);
         return found && !found->Bindings().empty() ? found->Bindings().front() : std::string();
@@ -47,6 +52,7 @@ Autopilot::Autopilot(engine::Engine& engine, std::size_t ship) : engine_(engine)
     const PlayerController defaults;
     dragControl_ = firstBinding(defaults.startMoveToAction.c_str());
     switchControl_ = firstBinding(defaults.changeWeaponAction.c_str());
+    if (profile && profile->HasLimits()) limits_ = std::make_unique<PilotLimits>(*profile, engine.Settings().randomSeed);
 }
 
 void Autopilot::Step() {
@@ -64,6 +70,10 @@ void Autopilot::Step() {
     framesWithoutScore_ = score == lastScore_ ? framesWithoutScore_ + 1 : 0;
     lastScore_ = score;
     seen_.Resurvey(engine_.GetScene(), *ship, kColourRadius);
+    if (limits_) {
+        FlyWithinLimits(*ship);
+        return;
+    }
     SwitchColourIfWorthIt(*ship, seen_);
     Fly(*ship, seen_);
 }
@@ -80,6 +90,9 @@ bool Autopilot::PressSomeButton(const PlayerAirplane* ship) {
     }
     if (ChooseShip(scene)) return true;
     const auto chosen = PanelChoice::Choose(PanelChoice::PressableButtons(scene), ship);
+    // A panel that has just come up is read before anything on it is pressed.
+    if (chosen && !panelShown_ && limits_) framesToNextPress_ = std::max(framesToNextPress_, limits_->ReadFrames());
+    panelShown_ = chosen.has_value();
     if (!chosen) return false;
     HoldDrag(false);
     if (framesToNextPress_ > 0) return true;
@@ -129,16 +142,24 @@ void Autopilot::Press(const engine::Scene& scene, Vec2 point) {
     ui_.Click(scene, point);
 }
 
-// Below the nearest enemy, pushed away from whatever would hurt, inside the lower part of the view.
-void Autopilot::Fly(const PlayerAirplane& ship, const Surroundings& seen) {
+std::optional<Autopilot::View> Autopilot::ViewFor(const PlayerAirplane& ship) const {
     const engine::Camera* camera = engine::Camera::Main(engine_.GetScene());
     const auto* controller = ship.GetGameObject().GetComponent<PlayerController>();
-    if (!camera || !controller || controller->moveScale <= 0) return;
-    const Vec2 position = seen.shipPosition;
-    const engine::Vec3 viewCentre = camera->GetTransform().Position();
+    if (!camera || !controller || controller->moveScale <= 0) return std::nullopt;
+    const engine::Vec3 centre = camera->GetTransform().Position();
     const float halfHeight = std::abs(camera->OrthographicSize());
+    const float unitsPerPixel = 2 * halfHeight / camera->ScreenSize().y;
+    const float referenceHeight = engine_.Settings().referenceResolution.y;
+    return View{{centre.x, centre.y},
+                {std::abs(halfHeight * camera->Aspect()), halfHeight},
+                unitsPerPixel * controller->moveScale,
+                referenceHeight > 0 ? camera->ScreenSize().y / referenceHeight : 1};
+}
 
-    Vec2 home{viewCentre.x, viewCentre.y - 0.55f * halfHeight};
+// Below the nearest enemy, pushed away from whatever would hurt, inside the lower part of the view.
+std::optional<Vec2> Autopilot::Wish(const View& view, const Surroundings& seen) const {
+    const Vec2 position = seen.shipPosition;
+    Vec2 home{view.centre.x, view.centre.y - 0.55f * view.halfSize.y};
     const Surroundings::Sighting* target = nullptr;
     for (const Surroundings::Sighting& enemy : seen.enemies) {
         if (enemy.position.y < position.y) continue;
@@ -159,47 +180,92 @@ void Autopilot::Fly(const PlayerAirplane& ship, const Surroundings& seen) {
     }
     const float length = engine::Length(wish);
     if (length > kMaxStep) wish = wish * (kMaxStep / length);
-    if (length < 1e-4f) return;
+    if (length < 1e-4f) return std::nullopt;
+    return wish;
+}
 
+void Autopilot::Fly(const PlayerAirplane& ship, const Surroundings& seen) {
+    const auto view = ViewFor(ship);
+    if (!view) return;
+    if (const auto wish = Wish(*view, seen)) Drag(*wish / view->unitsPerPixel);
+}
+
+void Autopilot::Drag(Vec2 pixels) {
     HoldDrag(true);
-    const float unitsPerPixel = 2 * halfHeight / camera->ScreenSize().y;
-    const Vec2 pixels = wish / (unitsPerPixel * controller->moveScale);
     const Vec2 finger = engine_.Input().PointerPosition();
     engine_.Input().MovePointer(pixels, finger + pixels);
 }
 
-// Take the colour of what is about to arrive (it is then absorbed), else the colour that hurts the nearest enemy.
-void Autopilot::SwitchColourIfWorthIt(const PlayerAirplane& ship, const Surroundings& seen) {
-    if (framesToNextSwitch_ > 0 || switchControl_.empty()) return;
+// The colour of what is about to arrive (it is then absorbed), else the colour that hurts the nearest enemy.
+EHitType Autopilot::WantedColour(const PlayerAirplane& ship, const Surroundings& seen) const {
     const Vec2 position = seen.shipPosition;
     std::array<float, 2> incoming{};  // white, black
     for (const Surroundings::Sighting& source : seen.sources) {
         const float distance = engine::Length(source.position - position);
         if (distance < kColourRadius) incoming[IsBlack(source.colour) ? 1 : 0] += 1 / (distance + 0.5f);
     }
-    EHitType wanted = ship.HitType();
     // Shielded but harmless is no way to win: when the ship has scored nothing for a while,
     // hitting the nearest target beats absorbing its fire (a boss of one colour would
     // otherwise hold the ship in that colour for ever).
     const bool starved = framesWithoutScore_ >= kFramesBeforeHittingBack;
-    if (!starved && incoming[0] + incoming[1] > 0) {
-        wanted = incoming[1] > incoming[0] ? EHitType::Black : EHitType::White;
-    } else {
-        const Surroundings::Sighting* nearest = nullptr;
-        for (const Surroundings::Sighting& enemy : seen.enemies) {
-            if (!nearest || engine::Length(enemy.position - position) < engine::Length(nearest->position - position))
-                nearest = &enemy;
-        }
-        if (nearest) wanted = Opposite(nearest->colour);
+    if (!starved && incoming[0] + incoming[1] > 0) return incoming[1] > incoming[0] ? EHitType::Black : EHitType::White;
+    const Surroundings::Sighting* nearest = nullptr;
+    for (const Surroundings::Sighting& enemy : seen.enemies) {
+        if (!nearest || engine::Length(enemy.position - position) < engine::Length(nearest->position - position))
+            nearest = &enemy;
     }
-    if (IsBlack(wanted) == IsBlack(ship.HitType())) return;
+    return nearest ? Opposite(nearest->colour) : ship.HitType();
+}
+
+void Autopilot::SwitchColourIfWorthIt(const PlayerAirplane& ship, const Surroundings& seen) {
+    if (framesToNextSwitch_ > 0 || switchControl_.empty()) return;
+    if (IsBlack(WantedColour(ship, seen)) == IsBlack(ship.HitType())) return;
     framesToNextSwitch_ = kFramesBetweenSwitches;
     Tap(switchControl_);
+}
+
+// Decisions are taken on the screen as it was a reaction time ago, none while the pilot looks
+// away; a switch is tapped a decision time after it was decided, and the finger goes where it
+// is aimed at the hand's pace.
+void Autopilot::FlyWithinLimits(const PlayerAirplane& ship) {
+    const auto view = ViewFor(ship);
+    if (!view) return;
+    DelayedSight& sight = limits_->Sight();
+    sight.Remember(seen_, view->centre, view->halfSize);
+    if (limits_->Attending()) {
+        const Surroundings& recalled = sight.Recall(view->centre);
+        if (IsBlack(WantedColour(ship, recalled)) != IsBlack(ship.HitType())) limits_->DecideSwitch();
+        AimWithinLimits(*view, recalled);
+    }
+    if (limits_->SwitchDue() && framesToNextSwitch_ == 0 && !switchControl_.empty()) {
+        limits_->Switched();
+        framesToNextSwitch_ = kFramesBetweenSwitches;
+        Tap(switchControl_);
+    }
+    const float referencePixel = view->referencePixel;
+    const Vec2 pixels = limits_->MoveFinger(engine_.Input().PointerPosition() / referencePixel) * referencePixel;
+    if (engine::LengthSquared(pixels) <= 0) return;
+    Drag(pixels);
+    sight.Steered(pixels * view->unitsPerPixel);
+}
+
+// Where the wish would take the ship in a moment, in the gap between the harmful things around there.
+void Autopilot::AimWithinLimits(const View& view, const Surroundings& recalled) {
+    const Vec2 wish = Wish(view, recalled).value_or(Vec2::Zero());
+    const Vec2 aim = recalled.shipPosition + wish * kAimFrames;
+    float clearance = view.halfSize.x;
+    for (const Surroundings::Sighting& source : recalled.sources) {
+        if (source.harmful) clearance = std::min(clearance, engine::Length(source.position - aim));
+    }
+    const float unitsPerReferencePixel = view.unitsPerPixel * view.referencePixel;
+    const Vec2 finger = engine_.Input().PointerPosition() / view.referencePixel;
+    limits_->Aim(finger + (aim - recalled.shipPosition) / unitsPerReferencePixel, 2 * clearance / unitsPerReferencePixel);
 }
 
 void Autopilot::HoldDrag(bool held) {
     if (held == dragHeld_ || dragControl_.empty()) return;
     dragHeld_ = held;
+    if (!held && limits_) limits_->LiftFinger();
     if (held) engine_.Input().PressControl(dragControl_);
     else engine_.Input().ReleaseControl(dragControl_);
 }

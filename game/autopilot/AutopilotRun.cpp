@@ -9,6 +9,7 @@
 #include "game/app/PlayerSettings.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/DeathWatch.h"
+#include "game/autopilot/PilotProfile.h"
 #include "game/core/GameWorld.h"
 #include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
@@ -117,10 +118,12 @@ std::vector<std::string> AutopilotRun::ShipNames(engine::Engine& engine) {
     return names;
 }
 
-RunReport AutopilotRun::Play(engine::Engine& engine, std::uint64_t seed, const Limits& limits, std::size_t ship) {
+RunReport AutopilotRun::Play(engine::Engine& engine, std::uint64_t seed, const Limits& limits, std::size_t ship,
+                             const PilotProfile* profile) {
     RunReport report;
     report.seed = seed;
-    Autopilot pilot(engine, ship);
+    report.pilot = profile ? profile->pilotName : std::string(PilotProfile::kPerfect);
+    Autopilot pilot(engine, ship, profile);
     DeathWatch deaths;
     RunEnd end(limits);
     engine::Ref<PlayerAirplane> flown;

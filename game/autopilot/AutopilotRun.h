@@ -13,6 +13,8 @@ class Engine;
 
 namespace game {
 
+class PilotProfile;
+
 // Plays one whole run with the autopilot, from whatever scene is open (normally the
 // first): frames of a sixtieth of a second, as fast as the machine allows. The run
 // ends when its scene is left (a win if the ship was alive then), when the ship has
@@ -31,7 +33,9 @@ public:
     static constexpr double kFrameTime = 1.0 / 60;
 
     // `ship` is the menu's ship to choose. The outcome is "locked" when the menu refuses it.
-    static RunReport Play(engine::Engine& engine, std::uint64_t seed, const Limits& limits, std::size_t ship = 0);
+    // Without a profile the pilot is the perfect one.
+    static RunReport Play(engine::Engine& engine, std::uint64_t seed, const Limits& limits, std::size_t ship = 0,
+                          const PilotProfile* profile = nullptr);
 
     // Writes the loaded content's save file as a player's who has won one run, the condition
     // for every ship of the menu, and its settings file with every tip seen; before the first

@@ -9,7 +9,8 @@ namespace game {
 // How one autopilot run went, as the runner reports it.
 struct RunReport {
     std::uint64_t seed = 0;
-    std::string ship;  // the name of the ship template flown
+    std::string ship;   // the name of the ship template flown
+    std::string pilot;  // the name of the pilot profile that flew it
     // "win", "gameover", "stuck" (no progress for a while) or "unfinished" (cut at the time limit).
     std::string outcome = "stuck";
     double gameTime = 0;  // scaled seconds the game ran

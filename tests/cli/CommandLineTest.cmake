@@ -38,6 +38,10 @@ expect("play;${WORK};--autopilot;--json;a.json;--json;b.json" 2 "" "velmora-cli:
 # A ship the shipped content does not have is named with the ships it has.
 expect("play;${CONTENT};--autopilot;--ship;9" 2 "" "velmora-cli: --ship expects a ship's index or name, or 'all', found '9'; the ships are 0 ShipArrow, 1 ShipWedge\n")
 expect("play;${CONTENT};--autopilot;--ship;Bomber" 2 "" "velmora-cli: --ship expects a ship's index or name, or 'all', found 'Bomber'; the ships are 0 ShipArrow, 1 ShipWedge\n")
+# A pilot the content has no profile for is named with the pilots it has.
+expect("play;${CONTENT};--autopilot;--pilot;novice" 2 "" "velmora-cli: --pilot expects a pilot's name, found 'novice'; the pilots are perfect, casual, expert\n")
+expect("play;${WORK};--autopilot;--pilot" 2 "" "velmora-cli: --pilot expects a pilot's name, found nothing\n\nusage:\n")
+expect("play;${WORK};--autopilot;--pilot;casual;--pilot;expert" 2 "" "velmora-cli: --pilot is given twice\n\nusage:\n")
 expect("run" 2 "" "velmora-cli: 'run' expects a content directory\n\nusage:\n")
 expect("run;${WORK};--fps;30" 2 "" "velmora-cli: unknown option '--fps'\n\nusage:\n")
 expect("run;${WORK};--seconds;abc" 2 "" "velmora-cli: --seconds expects a number of seconds from 0 to 86400, found 'abc'\n\nusage:\n")

@@ -25,7 +25,7 @@ TEST(DesktopOptionsTest, WithoutArgumentsTheShippedContentPlaysInAPortraitWindow
 TEST(DesktopOptionsTest, ReadsEveryOptionInAnyOrder) {
     const ParsedArguments parsed = Parse({"--mute", "--seed", "42", "mine", "--windowed", "720x1280", "--fullscreen",
                                           "--volume", "35", "--screenshot", "out.png", "--frames", "90", "--autopilot",
-                                          "--watch"});
+                                          "--pilot", "casual", "--watch"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const DesktopOptions& options = *parsed.options;
     EXPECT_EQ(options.contentDirectory, "mine");
@@ -38,7 +38,9 @@ TEST(DesktopOptionsTest, ReadsEveryOptionInAnyOrder) {
     EXPECT_EQ(options.frames, 90);
     EXPECT_EQ(options.screenshot, "out.png");
     EXPECT_TRUE(options.autopilot);
+    EXPECT_EQ(options.pilot, "casual");
     EXPECT_FALSE(Parse({}).options->autopilot);
+    EXPECT_FALSE(Parse({"--autopilot"}).options->pilot) << "the perfect pilot unless another is named";
     EXPECT_TRUE(options.watch);
     EXPECT_FALSE(Parse({}).options->watch);
     EXPECT_TRUE(Parse({"--help"}).options->help);
@@ -60,6 +62,8 @@ TEST(DesktopOptionsTest, RefusesWhatItDoesNotUnderstandAndSaysWhy) {
         {{"--screenshot", "a.png"}, "--frames and --screenshot go together"},
         {{"--speed", "2"}, "unexpected argument '--speed'"},
         {{"one", "two"}, "unexpected argument 'two'"},
+        {{"--pilot", "casual"}, "--pilot names the autopilot's pilot: it needs --autopilot"},
+        {{"--autopilot", "--pilot", "--mute"}, "bad value for --pilot: '--mute'"},
         {{"--seed", "1", "--seed", "2"}, "--seed is given twice"},
         {{"--frames", "5", "--screenshot", "a.png", "--frames", "9"}, "--frames is given twice"},
         {{"--volume", "10", "--mute", "--volume", "10"}, "--volume is given twice"},

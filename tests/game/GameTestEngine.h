@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace game::test {
@@ -59,6 +61,14 @@ public:
         if (RunRoot() != nullptr) return true;
         ADD_FAILURE() << "the game scene of the shipped content has no run root";
         return false;
+    }
+
+    // Replaces the loaded content's random seed and opens its first scene, where a run starts.
+    void OpenFirstSceneWithSeed(std::uint64_t seed) {
+        engine::ProjectSettings settings = engine.Settings();
+        settings.randomSeed = seed;
+        engine.ApplySettings(std::move(settings));
+        OpenScene(engine.Settings().firstScene);
     }
 
     // A new player's first tip holds the run for a moment: runs frames until it flies.

@@ -29,10 +29,7 @@ protected:
     AutopilotRunTest() {
         game.engine.UseClock<engine::FixedClock>(engine::DateTime{2026, 12, 23, 9, 30, 0, 0}.Ticks());
         game.LoadShippedContent();
-        engine::ProjectSettings settings = game.engine.Settings();
-        settings.randomSeed = kSeed;
-        game.engine.ApplySettings(std::move(settings));
-        game.OpenScene(game.engine.Settings().firstScene);
+        game.OpenFirstSceneWithSeed(kSeed);
     }
 
     // The save file as the run left it in the test's own data directory.

@@ -2,6 +2,7 @@
 #include "engine/core/Transform.h"
 #include "game/core/CameraController.h"
 #include "game/core/GameApp.h"
+#include "game/core/GameSettings.h"
 #include "game/core/GameWorld.h"
 #include "game/core/RunLookup.h"
 #include "game/core/Section.h"
@@ -73,7 +74,8 @@ TEST_F(ShippedContentTest, ThirtySecondsOfPlayScrollTheLevelAndReplaceLeftSectio
     ASSERT_NE(App().PlayerShip(), nullptr);
     EXPECT_TRUE(App().PlayerShip()->GetGameObject().IsActiveInHierarchy());
     EXPECT_TRUE(World().IsMovingRoot());
-    EXPECT_LT(World().moveRoot->Position().y, -10.0f);
+    // Most of the thirty seconds scroll at the shipped speed; a new player's first tip holds the world a moment.
+    EXPECT_LT(World().moveRoot->Position().y, -0.75f * App().settings->globalSpeed * 30);
     // The opening stretch has scrolled past the loading area and was replaced on top.
     EXPECT_FALSE(startObject);
     EXPECT_GE(World().CurrentSectionNumber(), 2);

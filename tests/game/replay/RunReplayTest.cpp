@@ -35,10 +35,7 @@ engine::RunRecording RecordRun(engine::InputRecorder::Cadence cadence) {
     game.LoadShippedContent();
     engine::InputRecorder recorder(game.engine, engine::RunStart::Capture(game.engine, ShippedContent(), kSeed),
                                    &GameStateHash, cadence);
-    engine::ProjectSettings settings = game.engine.Settings();
-    settings.randomSeed = kSeed;
-    game.engine.ApplySettings(std::move(settings));
-    game.OpenScene(game.engine.Settings().firstScene);
+    game.OpenFirstSceneWithSeed(kSeed);
     AutopilotRun::Limits limits;
     limits.maxGameSeconds = kGameSeconds;
     AutopilotRun::Play(game.engine, kSeed, limits);

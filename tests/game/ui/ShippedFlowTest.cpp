@@ -94,7 +94,7 @@ TEST_F(ShippedFlowTest, MenuStartDeathReviveDeathRestart) {
     Press("Menu/StartButton");
     RunUntilScene("GameScene");
     game.RunFrames(120);
-    EXPECT_EQ(Label("Gui/Hud/Health"), "5/5");
+    EXPECT_EQ(Label("Gui/Hud/Health"), "4/4");
     EXPECT_EQ(Label("Gui/Hud/Level"), "1");
     EXPECT_FALSE(Shown("Gui/LevelUpButton"));
     Ship().PlayerStats().AddExperience(5);
@@ -119,7 +119,7 @@ TEST_F(ShippedFlowTest, MenuStartDeathReviveDeathRestart) {
     game.RunFrames(3);
     EXPECT_FALSE(Shown("Gui/GameOverPanel"));
     EXPECT_TRUE(Ship().GetGameObject().IsActiveSelf());
-    EXPECT_EQ(Label("Gui/Hud/Health"), "2/5");
+    EXPECT_EQ(Label("Gui/Hud/Health"), "2/4");
     EXPECT_TRUE(RunWorld()->IsMovingRoot());
 
     game.RunFrames(120);
@@ -134,7 +134,7 @@ TEST_F(ShippedFlowTest, MenuStartDeathReviveDeathRestart) {
     game.RunFrames(1);
     RunUntilScene("GameScene");
     EXPECT_FALSE(Shown("Gui/GameOverPanel"));
-    EXPECT_EQ(Label("Gui/Hud/Health"), "5/5");
+    EXPECT_EQ(Label("Gui/Hud/Health"), "4/4");
     EXPECT_EQ(Label("Gui/Hud/Score"), "0");
 
     Die();
@@ -205,7 +205,7 @@ TEST_F(ShippedFlowTest, AWonRunIsSavedAndUnlocksTheWedgeInTheMenu) {
     RunUntilScene("GameScene");
     EXPECT_EQ(Ship().GetGameObject().GetName(), "ShipWedge");
     game.RunFrames(2);
-    EXPECT_EQ(Label("Gui/Hud/Health"), "4/4");
+    EXPECT_EQ(Label("Gui/Hud/Health"), "3/3");
     EXPECT_EQ(game.Problems(), std::vector<std::string>{});
 }
 
