@@ -58,7 +58,8 @@ private:
     static float SquaredIfTouching(const Slot& slot, const WorldCircle& circle, const ShapeAabb& reach) {
         const Vec2 apart = slot.position - circle.center;
         const float squared = LengthSquared(apart);
-        const bool touches = Overlaps(slot.bounds, reach) & Overlaps(circle, slot.placed);
+        // Both tests without a branch between them, as 1 or 0, so that joining them bitwise reads as meant.
+        const int touches = static_cast<int>(Overlaps(slot.bounds, reach)) & static_cast<int>(Overlaps(circle, slot.placed));
         return touches ? squared : std::numeric_limits<float>::infinity();
     }
     // Above this, a square has a root above the root of `squared`.

@@ -45,8 +45,12 @@ TEST_P(ShipClampTest, AShipDraggedTowardAnEdgeStopsWhollyInViewAndBelowTheDispla
         EXPECT_LE(at.x + ship.bodyMax.x, centre.x + halfWidth + kSlack) << push.edge;
         EXPECT_GE(at.y + ship.bodyMin.y, centre.y - halfHeight - kSlack) << push.edge;
         EXPECT_LE(at.y + ship.bodyMax.y, displayBottom + kSlack) << push.edge;
-        if (push.delta.x > 0) EXPECT_NEAR(at.x + ship.bodyMax.x, centre.x + halfWidth, 1e-3f) << "reaches the edge";
-        if (push.delta.y > 0) EXPECT_NEAR(at.y + ship.bodyMax.y, displayBottom, 1e-3f) << "reaches the display";
+        if (push.delta.x > 0) {
+            EXPECT_NEAR(at.x + ship.bodyMax.x, centre.x + halfWidth, 1e-3f) << "reaches the edge";
+        }
+        if (push.delta.y > 0) {
+            EXPECT_NEAR(at.y + ship.bodyMax.y, displayBottom, 1e-3f) << "reaches the display";
+        }
     }
     EXPECT_LT(ship.bodyMin.x, 0) << "the ship's extent is set in its template";
 }
