@@ -11,6 +11,7 @@
 #include "game/ui/PausePanel.h"
 #include "game/ui/PlayerUpgradeSelectPanel.h"
 #include "tests/game/GameTestEngine.h"
+#include "tests/game/ui/PressUncovered.h"
 #include "tests/game/ui/ReadableLayout.h"
 
 #include <gtest/gtest.h>
@@ -41,13 +42,7 @@ protected:
     }
     bool Shown(const std::string& path) { return Object(path).IsActiveInHierarchy(); }
     void Press(const std::string& path) {
-        const engine::GameObject& button = Object(path);
-        const engine::Vec2 centre = button.GetComponent<engine::UiRect>()->GetScreenRect().Centre();
-        const engine::GameObject* top = engine::UiInput::TopmostTargetAt(game.engine.GetScene(), centre);
-        ASSERT_NE(top, nullptr) << path << " is not under its own centre";
-        EXPECT_EQ(engine::UiInput::SelectableFor(*top), button.GetComponent<engine::Selectable>())
-            << path << " is covered by " << ReadableLayout::PathOf(*top);
-        input.Click(game.engine.GetScene(), centre);
+        PressUncovered(game.engine.GetScene(), input, Object(path), path);
     }
     void Tap(const char* control) {
         game.engine.Input().PressControl(control);

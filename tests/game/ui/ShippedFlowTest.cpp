@@ -12,6 +12,7 @@
 #include "game/core/RunLookup.h"
 #include "game/player/PlayerAirplane.h"
 #include "tests/game/GameTestEngine.h"
+#include "tests/game/ui/PressUncovered.h"
 #include "tests/game/ui/ReadableLayout.h"
 
 #include <nlohmann/json.hpp>
@@ -51,13 +52,7 @@ protected:
     }
     // A press and a release on the middle of the object's rect.
     void Press(const std::string& path) {
-        const engine::GameObject& button = Object(path);
-        const engine::Vec2 centre = button.GetComponent<engine::UiRect>()->GetScreenRect().Centre();
-        const engine::GameObject* top = engine::UiInput::TopmostTargetAt(game.engine.GetScene(), centre);
-        ASSERT_NE(top, nullptr) << path << " is not under its own centre";
-        EXPECT_EQ(engine::UiInput::SelectableFor(*top), button.GetComponent<engine::Selectable>())
-            << path << " is covered by " << ReadableLayout::PathOf(*top);
-        input.Click(game.engine.GetScene(), centre);
+        PressUncovered(game.engine.GetScene(), input, Object(path), path);
     }
     std::string Label(const std::string& path) { return Object(path).GetComponent<engine::Text>()->GetText(); }
     bool Shown(const std::string& path) { return Object(path).IsActiveInHierarchy(); }

@@ -8,6 +8,7 @@
 #include "game/app/GameInstance.h"
 #include "game/ui/FrontEndControls.h"
 #include "tests/game/GameTestEngine.h"
+#include "tests/game/ui/PressUncovered.h"
 #include "tests/game/ui/ReadableLayout.h"
 
 #include <gtest/gtest.h>
@@ -40,14 +41,8 @@ engine::GameObject& Object(GameTestEngine& on, const std::string& path) {
 }
 
 void Press(GameTestEngine& on, const std::string& path) {
-    const engine::GameObject& button = Object(on, path);
-    const engine::Vec2 centre = button.GetComponent<engine::UiRect>()->GetScreenRect().Centre();
-    const engine::GameObject* top = engine::UiInput::TopmostTargetAt(on.engine.GetScene(), centre);
-    ASSERT_NE(top, nullptr) << path << " is not under its own centre";
-    EXPECT_EQ(engine::UiInput::SelectableFor(*top), button.GetComponent<engine::Selectable>())
-        << path << " is covered by " << ReadableLayout::PathOf(*top);
     engine::UiInput input;
-    input.Click(on.engine.GetScene(), centre);
+    PressUncovered(on.engine.GetScene(), input, Object(on, path), path);
     on.RunFrames(1);
 }
 
