@@ -89,7 +89,9 @@ bool Autopilot::PressSomeButton(const PlayerAirplane* ship) {
         return true;
     }
     if (ChooseShip(scene)) return true;
-    const auto chosen = PanelChoice::Choose(PanelChoice::PressableButtons(scene), ship);
+    const auto chosen = PanelChoice::AnyKnownButtonUp(scene)
+                            ? PanelChoice::Choose(PanelChoice::PressableButtons(scene), ship)
+                            : std::nullopt;
     // A panel that has just come up is read before anything on it is pressed.
     if (chosen && !panelShown_ && limits_) framesToNextPress_ = std::max(framesToNextPress_, limits_->ReadFrames());
     panelShown_ = chosen.has_value();

@@ -100,13 +100,22 @@ std::optional<PanelChoice::Button> FirstByPreference(const std::vector<PanelChoi
     });
 }
 
-// Only a selectable that takes the pointer, under a canvas, can be pressed; in play there is
-// none, and the screen need not be laid out to know it.
-bool AnyButtonUp(const engine::Scene& scene) {
+bool IsKnownButton(const engine::GameObject& object) {
+    const std::string& name = object.GetName();
+    return std::find(kCardButtons.begin(), kCardButtons.end(), name) != kCardButtons.end() ||
+           std::find(kButtonsByPreference.begin(), kButtonsByPreference.end(), name) != kButtonsByPreference.end() ||
+           name == kStrikeOutButton || name == kRerollButton;
+}
+
+// Only a selectable that takes the pointer, under a canvas, can be pressed; the screen need
+// not be laid out to know that none of those wanted is up.
+template <class Wanted>
+bool AnyButtonUp(const engine::Scene& scene, Wanted wanted) {
     const auto live = scene.LiveComponents<engine::Selectable>();
-    return std::any_of(live.begin(), live.end(), [](const engine::Component* component) {
+    return std::any_of(live.begin(), live.end(), [&](const engine::Component* component) {
         const auto* selectable = engine::ComponentCast<engine::Selectable>::From(*component);
-        return selectable->AcceptsPointer() && selectable->GetGameObject().GetComponentInParent<engine::Canvas>();
+        return selectable->AcceptsPointer() && wanted(selectable->GetGameObject()) &&
+               selectable->GetGameObject().GetComponentInParent<engine::Canvas>();
     });
 }
 
@@ -115,7 +124,7 @@ bool AnyButtonUp(const engine::Scene& scene) {
 // The screen does not change while it is read, so it is laid out once for every button's hit test.
 std::vector<PanelChoice::Button> PanelChoice::PressableButtons(const engine::Scene& scene) {
     std::vector<Button> found;
-    if (!AnyButtonUp(scene)) return found;
+    if (!AnyButtonUp(scene, [](const engine::GameObject&) { return true; })) return found;
     const engine::UiSnapshot screen(scene);
     for (const std::vector<engine::UiPlacement>& placements : screen.Canvases()) {
         for (const engine::UiPlacement& placement : placements) {
@@ -128,6 +137,8 @@ std::vector<PanelChoice::Button> PanelChoice::PressableButtons(const engine::Sce
     }
     return found;
 }
+
+bool PanelChoice::AnyKnownButtonUp(const engine::Scene& scene) { return AnyButtonUp(scene, IsKnownButton); }
 
 std::optional<PanelChoice::Button> PanelChoice::Choose(const std::vector<Button>& buttons, const PlayerAirplane* ship) {
     if (buttons.empty()) return std::nullopt;  // most frames of play

@@ -31,6 +31,9 @@ public:
     };
 
     static std::vector<Button> PressableButtons(const engine::Scene& scene);
+    // Whether a button it would choose among takes the pointer: a look that spares laying the
+    // screen out in play, where the only button up is the pause button.
+    static bool AnyKnownButtonUp(const engine::Scene& scene);
     // None when no button it knows can be pressed, so that play goes on.
     static std::optional<Button> Choose(const std::vector<Button>& buttons, const PlayerAirplane* ship);
     // The name of the card a card button takes; empty for every other button.
