@@ -24,32 +24,32 @@ WorldBox PlaceBoxAt(Vec2 centre, Vec2 size, float angleDeg, Vec2 scale);
 namespace placement_detail {
 
 // The float's bits without the sign: they order like the magnitude, with infinity above every
-// finite value and NaN above infinity.
+// finite value and NaN above infinity, so that the largest of several is one integer maximum.
 inline std::uint32_t MagnitudeBits(float value) { return BitCast<std::uint32_t>(value) & 0x7fffffffu; }
+inline std::uint32_t LargerMagnitude(float a, float b) { return std::max(MagnitudeBits(a), MagnitudeBits(b)); }
 
 constexpr std::uint32_t kInfinityBits = 0x7f800000u;
 constexpr std::uint32_t kOrdinaryBits = 0x40000000u;  // 2.0f: unit quaternions have components within 1
-
-// Every circle of every step asks these, so each gives 1 or 0 rather than a truth value, and
-// they join with a bitwise and, without a branch between them.
-inline unsigned Finite(float value) { return MagnitudeBits(value) < kInfinityBits; }
-inline unsigned FiniteNotMinusZero(float value) {
-    return Finite(value) & static_cast<unsigned>(BitCast<std::uint32_t>(value) != 0x80000000u);
-}
-inline unsigned Ordinary(float component) { return MagnitudeBits(component) <= kOrdinaryBits; }
-inline unsigned Zero(float value) { return value == 0.0f; }
+constexpr std::uint32_t kMinusZeroBits = 0x80000000u;
 
 }  // namespace placement_detail
 
 // The angle only turns the offset, and a zero offset turns into a signed zero, which leaves
-// every finite coordinate but -0 as it was (+0 plus either zero is +0). A rotation of ordinary size has a finite
-// angle, and a finite scale keeps the scaled offset zero, so then the centre is the
-// position itself and turning the offset can be spared.
+// every finite coordinate but -0 as it was (+0 plus either zero is +0). A rotation of ordinary
+// size has a finite angle, and a finite scale keeps the scaled offset zero, so then the centre
+// is the position itself and turning the offset can be spared. Every collider of every step
+// asks this, so each test gives 1 or 0 and they join with a bitwise and, without a branch.
 inline bool CentreIsPosition(Vec2 offset, Vec2 position, Quat rotation, Vec2 scale) {
     using namespace placement_detail;
-    return (Zero(offset.x) & Zero(offset.y) & FiniteNotMinusZero(position.x) & FiniteNotMinusZero(position.y) & Finite(scale.x) &
-            Finite(scale.y) & Ordinary(rotation.x) & Ordinary(rotation.y) & Ordinary(rotation.z) &
-            Ordinary(rotation.w)) != 0u;
+    const std::uint32_t rotationMagnitude =
+        std::max(LargerMagnitude(rotation.x, rotation.y), LargerMagnitude(rotation.z, rotation.w));
+    const unsigned zeroOffset = (MagnitudeBits(offset.x) | MagnitudeBits(offset.y)) == 0u;
+    const unsigned ordinaryRotation = rotationMagnitude <= kOrdinaryBits;
+    const unsigned finiteScale = LargerMagnitude(scale.x, scale.y) < kInfinityBits;
+    const unsigned finitePosition = LargerMagnitude(position.x, position.y) < kInfinityBits;
+    const unsigned noMinusZero = (BitCast<std::uint32_t>(position.x) != kMinusZeroBits) &
+                                 (BitCast<std::uint32_t>(position.y) != kMinusZeroBits);
+    return (zeroOffset & ordinaryRotation & finiteScale & finitePosition & noMinusZero) != 0u;
 }
 
 }  // namespace engine
