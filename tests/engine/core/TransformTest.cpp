@@ -277,6 +277,14 @@ INSTANTIATE_TEST_SUITE_P(
                    KeptValues(*t.chain[4]);
                    t.chain[0]->Translate({0, 2, 0});
                }},
+        Change{"TopMovedAgainAfterOnlyUpperWasRead",
+               [](auto& t) {
+                   t.chain[0]->SetLocalPosition({4, 4, 0});
+                   KeptValues(*t.chain[1]);
+                   t.chain[0]->SetLocalRotation(RotationZ(-70));
+                   KeptValues(*t.chain[1]);
+                   t.chain[0]->SetLocalScale({2, 1, 1});
+               }},
         Change{"LowerMoved", [](auto& t) { t.chain[3]->SetLocalPosition({-2, 5, 0}); }},
         Change{"TopMovedThenTurnedBetweenReads",
                [](auto& t) {
