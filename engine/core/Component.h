@@ -28,7 +28,8 @@ public:
     GameObject& GetGameObject() const { return *gameObject_; }
     Transform& GetTransform() const { return *transform_; }
     CoreServices& GetCore() const;
-    Engine& GetEngine() const;
+    // Inline beside GameObject, as IsBeingDestroyed: game steps ask for it every frame.
+    inline Engine& GetEngine() const;
     const TypeInfo& GetType() const { return *type_; }
     // The ClassSlot of its concrete class, taken from its registered type.
     std::uint32_t GetClassSlot() const { return classSlot_; }
@@ -36,7 +37,8 @@ public:
     // True for components that have no enabled switch.
     virtual bool IsEnabled() const { return true; }
     bool IsActiveAndEnabled() const;
-    bool IsBeingDestroyed() const;
+    // Defined beside GameObject, whose flag it reads: asked for every contact and target.
+    inline bool IsBeingDestroyed() const;
 
     template <class T>
     T* GetComponent() const;

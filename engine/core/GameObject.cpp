@@ -10,13 +10,13 @@
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name, std::size_t components)
-    : scene_(&scene), name_(std::move(name)) {
+    : scene_(&scene), engine_(&scene.GetEngine()), name_(std::move(name)) {
     components_.reserve(components);
     auto transform = std::make_unique<Transform>();
     transform_ = transform.get();
     transform_->gameObject_ = this;
     transform_->transform_ = transform_;
-    transform_->type_ = &scene.GetCore().Types().Get<Transform>();
+    transform_->type_ = &scene.TransformType();
     transform_->classSlot_ = transform_->type_->classSlot;
     components_.push_back(std::move(transform));
 }
@@ -24,8 +24,6 @@ GameObject::GameObject(Scene& scene, std::string name, std::size_t components)
 GameObject::~GameObject() = default;
 
 CoreServices& GameObject::GetCore() const { return scene_->GetCore(); }
-
-Engine& GameObject::GetEngine() const { return scene_->GetEngine(); }
 
 bool GameObject::IsPrototype() const { return scene_->HoldsPrototypes(); }
 

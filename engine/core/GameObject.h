@@ -39,7 +39,7 @@ public:
     Scene& GetScene() const { return *scene_; }
     CoreServices& GetCore() const;
     // The whole engine, for game code; the engine's own directories reach only GetCore().
-    Engine& GetEngine() const;
+    Engine& GetEngine() const { return *engine_; }
     bool IsPrototype() const;
     // Its place among the objects its scene has made: later objects have larger numbers.
     std::uint64_t CreationIndex() const { return creationIndex_; }
@@ -132,6 +132,8 @@ private:
     void DropFinishedComponents();
 
     Scene* scene_;
+    // Its scene's, kept here since game steps ask for it every frame.
+    Engine* engine_;
     std::string name_;
     int layer_ = 0;
     bool activeSelf_ = true;
@@ -151,6 +153,10 @@ T& GameObject::AddComponent(Args&&... args) {
     const TypeInfo& type = RegisteredComponentType(typeid(T));
     return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), type));
 }
+
+inline Engine& Component::GetEngine() const { return gameObject_->GetEngine(); }
+
+inline bool Component::IsBeingDestroyed() const { return destroyRequested_ || gameObject_->IsBeingDestroyed(); }
 
 template <class T>
 T* Component::GetComponent() const {

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include "engine/core/HierarchyOrder.h"
+#include "engine/reflect/TypeRegistry.h"
 
 #include <algorithm>
 
@@ -24,6 +25,11 @@ GameObject& Scene::NewObject(std::string name, Transform* parent, std::size_t co
     roots_.push_back({object.creationIndex_, &object});
     if (parent) object.GetTransform().Reparent(parent, false);
     return object;
+}
+
+const TypeInfo& Scene::TransformType() const {
+    if (!transformType_) transformType_ = &core_.Types().Get<Transform>();
+    return *transformType_;
 }
 
 GameObject* Scene::FindByPath(std::string_view path) const {

@@ -28,6 +28,9 @@ public:
     const std::string& GetName() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     bool HoldsPrototypes() const { return holdsPrototypes_; }
+    // Every object's transform is of this type: looked up once, since a stream of bullets
+    // makes objects by the thousand.
+    const TypeInfo& TransformType() const;
 
     // A new object is inactive in the hierarchy until it is activated, so that its
     // components can be added and set before any creation step runs. A copy, which knows how
@@ -91,6 +94,7 @@ private:
     CoreServices& core_;
     std::string name_;
     bool holdsPrototypes_;
+    mutable const TypeInfo* transformType_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> objects_;
     SceneRoots::List roots_;
     std::uint64_t objectsMade_ = 0;
