@@ -165,11 +165,17 @@ void Lifecycle::RunStep(std::vector<Component*>& list, const char* stepName) {
     // Components created during this pass have not started and wait for the next one.
     const std::size_t count = list.size();
     std::size_t i = 0;
+    // The place is kept in a local and handed out only before a call, so that the loop does not
+    // read it back from memory for every component passed over.
     const auto runRest = [&] {
-        for (; i < count; ++i) {
-            Component* component = list[i];
-            if (component->started_ && component->enabledState_) (component->*Step)();
+        const std::size_t end = count;
+        for (std::size_t at = i; at < end; ++at) {
+            Component* component = list[at];
+            if (!component->started_ || !component->enabledState_) continue;
+            i = at;
+            (component->*Step)();
         }
+        i = end;
     };
     const auto describe = [&] { return std::string(stepName) + " of " + Describe(*list[i]); };
     while (!Guarded(log, runRest, describe)) ++i;
