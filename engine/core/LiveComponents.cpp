@@ -3,13 +3,20 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 
-std::span<Component* const> LiveComponents::Of(KindTest kind, std::span<const std::unique_ptr<GameObject>> objects) {
-    const auto known = std::find_if(kinds_.begin(), kinds_.end(), [&](const Kind& each) { return each.test == kind; });
-    if (known != kinds_.end()) return known->members;
+std::size_t LiveComponents::NextNumber() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+std::span<Component* const> LiveComponents::StartRecord(std::size_t number, KindTest kind,
+                                                        std::span<const std::unique_ptr<GameObject>> objects) {
+    if (number >= kindOfNumber_.size()) kindOfNumber_.resize(number + 1, kNotAsked);
     const std::size_t index = kinds_.size();
+    kindOfNumber_[number] = index;
     kinds_.push_back(Kind{kind, {}});
     for (const auto& object : objects) {
         for (const auto& component : object->Components()) {

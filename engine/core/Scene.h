@@ -56,7 +56,7 @@ public:
     // The list is the record itself: read it before anything is switched on or off.
     template <class T>
     std::span<Component* const> LiveComponents() const {
-        return live_.Of(&IsA<T>, objects_);
+        return live_.Of(engine::LiveComponents::NumberOf<&IsA<T>>(), &IsA<T>, objects_);
     }
     // The live T whose object was made first, of those not being destroyed: what
     // FindObjectOfType finds when no T is switched off on an active object, without

@@ -62,6 +62,21 @@ TEST_F(LiveComponentsTest, FollowsEveryWayAComponentStartsOrStopsBeingActiveAndE
     EXPECT_TRUE(LiveLabels<Recorder>(engine.Resources().Prototypes()).empty()) << "templates are never live";
 }
 
+// Each scene numbers its records in the order it is asked for them, so two scenes asked in
+// opposite orders must each still answer every kind with its own list.
+TEST_F(LiveComponentsTest, ScenesAskedForKindsInOtherOrdersKeepTheirOwnRecords) {
+    Engine other;
+    other.Types().Register<Recorder>();
+    for (Engine* each : {&engine, &other}) {
+        AddRecorder(each->CreateObject("WithRecorder"), "recorder");
+        each->CreateObject("Bare");
+    }
+    EXPECT_EQ(engine.GetScene().LiveComponents<Transform>().size(), 2u);
+    EXPECT_EQ(engine.GetScene().LiveComponents<Recorder>().size(), 1u);
+    EXPECT_EQ(other.GetScene().LiveComponents<Recorder>().size(), 1u);
+    EXPECT_EQ(other.GetScene().LiveComponents<Transform>().size(), 2u);
+}
+
 // "Arena" holds a surviving "Keeper" and a "Guard"; "Second" holds "A" and "B".
 using LiveComponentsAcrossScenesTest = ContentTest;
 
