@@ -39,6 +39,20 @@ float AngleBetweenUnit(Quat a, Quat b) {
     return 2.0f * std::atan2(std::sqrt(Dot(difference, difference)), std::sqrt(Dot(sum, sum)));
 }
 
+// Both components nonzero and the length near one: then the general ways' sums with their zero
+// terms are exact, no quotient underflows, and the signs of their zero components follow from
+// the signs of the two components alone.
+bool IsPlainNearUnit(Vec2 v) {
+    const float squared = LengthSquared(v);
+    return v.x != 0.0f && v.y != 0.0f && squared >= 0.5f && squared <= 2.0f;
+}
+
+// The trailing normalisation of a rotation about z whose x and y are zeros of the given signs.
+Quat NormalizedAboutZ(float zeroX, float zeroY, float z, float w) {
+    const float norm = std::sqrt(z * z + w * w);
+    return {zeroX, zeroY, z / norm, w / norm};
+}
+
 }  // namespace
 
 Quat Inverse(Quat q) {
@@ -94,6 +108,34 @@ Quat FromToRotation(Vec3 from, Vec3 to) {
     // needs normalising: no trigonometry, and well conditioned away from the opposite case.
     const Vec3 axis = Cross(unitFrom, unitTo);
     return Normalized(Quat{axis.x, axis.y, axis.z, 1.0f + cosine});
+}
+
+// LookRotation with forward +z: its right is (up.y, -up.x, 0) and its basis up (-right.y,
+// right.x, 0), so FromBasis takes its first branch or, heading down, its last.
+Quat PlanarLookRotation(Vec2 up) {
+    if (!IsPlainNearUnit(up)) return LookRotation(Vec3::Forward(), ToVec3(up));
+    const float length = std::sqrt(up.y * up.y + up.x * up.x);
+    const float rightX = up.y / length;
+    const float rightY = -up.x / length;
+    const float trace = rightX + rightX + 1.0f;
+    if (trace > 0.0f) {
+        const float s = std::sqrt(trace + 1.0f) * 2.0f;
+        const float zeroX = up.x > 0.0f && up.y > 0.0f ? -0.0f : 0.0f;
+        return NormalizedAboutZ(zeroX, 0.0f, (rightY + rightY) / s, 0.25f * s);
+    }
+    if (rightX > 1.0f) return LookRotation(Vec3::Forward(), ToVec3(up));
+    const float s = std::sqrt(1.0f + 1.0f - rightX - rightX) * 2.0f;
+    return NormalizedAboutZ(0.0f, 0.0f, 0.25f * s, (rightY + rightY) / s);
+}
+
+// FromToRotation from +y: the axis is (0, 0, -to.x) and the cosine to.y, once normalised.
+Quat PlanarFromUpRotation(Vec2 to) {
+    if (!IsPlainNearUnit(to)) return FromToRotation(Vec3::Up(), ToVec3(to));
+    const float length = std::sqrt(to.x * to.x + to.y * to.y);
+    const float unitX = to.x / length;
+    const float cosine = to.y / length;
+    if (cosine < -1.0f + kEpsilon) return FromToRotation(Vec3::Up(), ToVec3(to));
+    return NormalizedAboutZ(0.0f, std::copysign(0.0f, to.x), -unitX, 1.0f + cosine);
 }
 
 float Angle(Quat a, Quat b) {

@@ -14,7 +14,7 @@ namespace {
 
 // The rotation about the view axis that takes the up axis onto the direction.
 engine::Quat HeadingAlong(engine::Vec2 direction) {
-    return engine::LookRotation(engine::Vec3::Forward(), engine::ToVec3(engine::Normalized(direction)));
+    return engine::PlanarLookRotation(engine::Normalized(direction));
 }
 
 // How far short of the step a heading must lie for the plain test below to settle that the
