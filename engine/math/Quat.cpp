@@ -47,25 +47,76 @@ bool IsPlainNearUnit(Vec2 v) {
     return v.x != 0.0f && v.y != 0.0f && squared >= 0.5f && squared <= 2.0f;
 }
 
+// A rotation about z alone, of about unit length, has zeros for x and y, and a zero divided by a
+// positive finite number is itself: that division is all its kind spares, every other operation
+// stays as for any rotation, so both land on the same floats.
+enum class Kind { Any, AboutZ };
+
+bool IsAboutZ(Quat q) {
+    const float normSquared = Dot(q, q);
+    return q.x == 0.0f && q.y == 0.0f && normSquared >= 0.5f && normSquared <= 2.0f;
+}
+
+template <Kind kind>
+Quat InverseOf(Quat q) {
+    const float normSquared = Dot(q, q);
+    if (normSquared <= 0.0f) return Quat::Identity();
+    if constexpr (kind == Kind::AboutZ) return {-q.x, -q.y, -q.z / normSquared, q.w / normSquared};
+    return {-q.x / normSquared, -q.y / normSquared, -q.z / normSquared, q.w / normSquared};
+}
+
+template <Kind kind>
+Quat NormalizedOf(Quat q) {
+    const float norm = std::sqrt(Dot(q, q));
+    if (norm <= 0.0f) return Quat::Identity();
+    if constexpr (kind == Kind::AboutZ) return {q.x, q.y, q.z / norm, q.w / norm};
+    return {q.x / norm, q.y / norm, q.z / norm, q.w / norm};
+}
+
+template <Kind kind>
+float AngleOf(Quat a, Quat b) {
+    const Quat relative = NormalizedOf<kind>(InverseOf<kind>(a) * b);
+    const float sine = Length(Imaginary(relative));
+    return 2.0f * std::atan2(sine, std::fabs(relative.w)) * kRadToDeg;
+}
+
+template <Kind kind>
+Quat SlerpOf(Quat a, Quat b, float t) {
+    const float s = Clamp01(t);
+    const Quat from = NormalizedOf<kind>(a);
+    Quat to = NormalizedOf<kind>(b);
+    if (Dot(from, to) < 0.0f) to = Negated(to);
+    const float theta = AngleBetweenUnit(from, to);
+    const float sine = std::sin(theta);
+    float weightFrom = 1.0f - s;
+    float weightTo = s;
+    // Nearly identical: the sine ratio degenerates, and plain blending is already exact enough.
+    if (sine > kEpsilon) {
+        weightFrom = std::sin((1.0f - s) * theta) / sine;
+        weightTo = std::sin(s * theta) / sine;
+    }
+    return NormalizedOf<kind>(Quat{weightFrom * from.x + weightTo * to.x, weightFrom * from.y + weightTo * to.y,
+                                   weightFrom * from.z + weightTo * to.z, weightFrom * from.w + weightTo * to.w});
+}
+
+template <Kind kind>
+Quat RotateTowardsOf(Quat from, Quat to, float maxDegrees) {
+    const float angle = AngleOf<kind>(from, to);
+    const float step = std::max(maxDegrees, 0.0f);
+    if (angle <= step) return to;
+    return SlerpOf<kind>(from, to, step / angle);
+}
+
 // The trailing normalisation of a rotation about z whose x and y are zeros of the given signs.
 Quat NormalizedAboutZ(float zeroX, float zeroY, float z, float w) {
-    const float norm = std::sqrt(z * z + w * w);
-    return {zeroX, zeroY, z / norm, w / norm};
+    return NormalizedOf<Kind::AboutZ>(Quat{zeroX, zeroY, z, w});
 }
 
 }  // namespace
 
-Quat Inverse(Quat q) {
-    const float normSquared = Dot(q, q);
-    if (normSquared <= 0.0f) return Quat::Identity();
-    return {-q.x / normSquared, -q.y / normSquared, -q.z / normSquared, q.w / normSquared};
-}
+Quat Inverse(Quat q) { return InverseOf<Kind::Any>(q); }
 
-Quat Normalized(Quat q) {
-    const float norm = std::sqrt(Dot(q, q));
-    if (norm <= 0.0f) return Quat::Identity();
-    return {q.x / norm, q.y / norm, q.z / norm, q.w / norm};
-}
+Quat Normalized(Quat q) { return NormalizedOf<Kind::Any>(q); }
 
 Quat AngleAxis(float degrees, Vec3 axis) {
     const Vec3 unitAxis = Normalized(axis);
@@ -138,36 +189,16 @@ Quat PlanarFromUpRotation(Vec2 to) {
     return NormalizedAboutZ(0.0f, std::copysign(0.0f, to.x), -unitX, 1.0f + cosine);
 }
 
-float Angle(Quat a, Quat b) {
-    const Quat relative = Normalized(Inverse(a) * b);
-    const float sine = Length(Imaginary(relative));
-    return 2.0f * std::atan2(sine, std::fabs(relative.w)) * kRadToDeg;
+float Angle(Quat a, Quat b) { return AngleOf<Kind::Any>(a, b); }
+
+Quat RotateTowards(Quat from, Quat to, float maxDegrees) { return RotateTowardsOf<Kind::Any>(from, to, maxDegrees); }
+
+Quat PlanarRotateTowards(Quat from, Quat to, float maxDegrees) {
+    if (!IsAboutZ(from) || !IsAboutZ(to)) return RotateTowards(from, to, maxDegrees);
+    return RotateTowardsOf<Kind::AboutZ>(from, to, maxDegrees);
 }
 
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    const float step = std::max(maxDegrees, 0.0f);
-    if (angle <= step) return to;
-    return Slerp(from, to, step / angle);
-}
-
-Quat Slerp(Quat a, Quat b, float t) {
-    const float s = Clamp01(t);
-    const Quat from = Normalized(a);
-    Quat to = Normalized(b);
-    if (Dot(from, to) < 0.0f) to = Negated(to);
-    const float theta = AngleBetweenUnit(from, to);
-    const float sine = std::sin(theta);
-    float weightFrom = 1.0f - s;
-    float weightTo = s;
-    // Nearly identical: the sine ratio degenerates, and plain blending is already exact enough.
-    if (sine > kEpsilon) {
-        weightFrom = std::sin((1.0f - s) * theta) / sine;
-        weightTo = std::sin(s * theta) / sine;
-    }
-    return Normalized(Quat{weightFrom * from.x + weightTo * to.x, weightFrom * from.y + weightTo * to.y,
-                           weightFrom * from.z + weightTo * to.z, weightFrom * from.w + weightTo * to.w});
-}
+Quat Slerp(Quat a, Quat b, float t) { return SlerpOf<Kind::Any>(a, b, t); }
 
 std::ostream& operator<<(std::ostream& out, Quat q) {
     return out << '(' << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ')';

@@ -56,6 +56,8 @@ Quat PlanarFromUpRotation(Vec2 to);
 float Angle(Quat a, Quat b);
 // Returns `to` itself once it is within maxDegrees; a negative limit does not move.
 Quat RotateTowards(Quat from, Quat to, float maxDegrees);
+// The same floats as RotateTowards, less work when both turn about z alone, as planar headings do.
+Quat PlanarRotateTowards(Quat from, Quat to, float maxDegrees);
 // t is clamped to [0, 1]; always takes the shorter way round.
 Quat Slerp(Quat a, Quat b, float t);
 

@@ -64,7 +64,7 @@ void UnitVelocityTurning::RotateVelocityToward(engine::Vec2 targetPoint, float d
     const engine::Quat towardTarget = HeadingAlong(toTarget);
     const engine::Quat turned = PlainlyWithinStep(velocity, toTarget, step)
                                     ? towardTarget
-                                    : engine::RotateTowards(HeadingAlong(velocity), towardTarget, step);
+                                    : engine::PlanarRotateTowards(HeadingAlong(velocity), towardTarget, step);
     const engine::Vec2 newVelocity = engine::XY(turned * engine::Vec3::Up()) * engine::Length(velocity);
     unit->SetWorldVelocity(newVelocity);
     if (setRotation) unit->SetForward(engine::Normalized(newVelocity));

@@ -155,6 +155,21 @@ TEST(Quat, PlanarRotationsLandOnTheGeneralOnesBits) {
     }
 }
 
+TEST(Quat, PlanarTurnsLandOnTheGeneralTurnsBits) {
+    const std::vector<Vec2> directions = PlanarDirections();
+    std::vector<Quat> headings{Quat{0.0f, 0.0f, 0.6f, 0.8f}, Quat{-0.0f, -0.0f, -0.6f, 0.8f}, Quat{1e-30f, 0.0f, 0.6f, 0.8f},
+                               Quat{0.0f, 0.0f, 1e-30f, -1.0f}, Quat{0.0f, 0.0f, 0.1f, 0.1f}, Quat{}};
+    for (std::size_t i = 0; i < directions.size(); i += 97) headings.push_back(PlanarLookRotation(directions[i]));
+    for (const Quat from : headings) {
+        for (const Quat to : headings) {
+            for (const float step : {-1.0f, 0.0f, 1e-6f, 3.0f, 45.0f, 180.0f}) {
+                EXPECT_EQ(Bits(PlanarRotateTowards(from, to, step)), Bits(RotateTowards(from, to, step)))
+                    << from << " toward " << to << " by " << step;
+            }
+        }
+    }
+}
+
 TEST(Quat, AngleIgnoresSignAndStaysWithinHalfTurn) {
     const Quat q = RotationZ(40);
     EXPECT_NEAR(Angle(q, Quat{-q.x, -q.y, -q.z, -q.w}), 0, 1e-3f);
