@@ -25,17 +25,27 @@ void CollisionWorld::StepSwapping(std::vector<ShapeProxy>& proxies, const LayerM
 }
 
 void CollisionWorld::StepPlaced(const LayerMatrix& layers) {
-    broadphase_.Update(proxies_, layers);
+    BoundShapes();
+    broadphase_.Update(proxies_, bounds_, layers);
     std::swap(touching_, previousTouching_);
     FindTouchingPairs();
     ReportChanges();
 }
 
-// Each box's frame is taken once for the step, rather than once for each shape it is tested against.
-void CollisionWorld::FrameBoxes() {
+// Each box's frame is taken once for the step, for its bounds and for every shape it is tested
+// against, rather than once for each.
+void CollisionWorld::BoundShapes() {
     boxFrames_.resize(proxies_.size());
+    bounds_.resize(proxies_.size());
+    idsAscend_ = true;
     for (std::size_t i = 0; i < proxies_.size(); ++i) {
-        if (const WorldBox* box = std::get_if<WorldBox>(&proxies_[i].shape)) boxFrames_[i] = FrameOf(*box);
+        if (const WorldCircle* circle = std::get_if<WorldCircle>(&proxies_[i].shape)) {
+            bounds_[i] = AabbOf(*circle);
+        } else {
+            boxFrames_[i] = FrameOf(std::get<WorldBox>(proxies_[i].shape));
+            bounds_[i] = AabbOf(boxFrames_[i]);
+        }
+        idsAscend_ = idsAscend_ && (i == 0 || proxies_[i - 1].id < proxies_[i].id);
     }
 }
 
@@ -50,7 +60,6 @@ bool CollisionWorld::ProxiesOverlap(std::uint32_t first, std::uint32_t second) c
 
 void CollisionWorld::FindTouchingPairs() {
     touching_.clear();
-    FrameBoxes();
     for (const Broadphase::CandidatePair& candidate : broadphase_.Candidates()) {
         if (!ProxiesOverlap(candidate.first, candidate.second)) continue;
         const ShapeProxy& first = proxies_[candidate.first];
@@ -61,7 +70,22 @@ void CollisionWorld::FindTouchingPairs() {
         touching_.push_back({std::uint64_t{a} << 32 | b, firstIsA ? candidate.first : candidate.second,
                              firstIsA ? candidate.second : candidate.first});
     }
-    RadixSortByKey(touching_, sortScratch_, [](const TouchingPair& pair) { return pair.key; });
+    SortTouchingPairs();
+}
+
+// A physics world hands its colliders over in the order they were enabled, which is the order of
+// their ids; then (a, b) order is the order of the proxy indices, which are below the proxy count,
+// and two counting passes sort the pairs for far less than radix passes over 64-bit keys.
+void CollisionWorld::SortTouchingPairs() {
+    if (!idsAscend_ || touching_.size() <= radix_detail::kInsertionLimit) {
+        RadixSortByKey(touching_, sortScratch_, [](const TouchingPair& pair) { return pair.key; });
+        return;
+    }
+    const std::size_t indexCount = proxies_.size();
+    CountingSortByKey(touching_, sortScratch_, sortOffsets_, indexCount,
+                      [](const TouchingPair& pair) { return pair.proxyB; });
+    CountingSortByKey(touching_, sortScratch_, sortOffsets_, indexCount,
+                      [](const TouchingPair& pair) { return pair.proxyA; });
 }
 
 // Both lists are sorted by key, so one merge pass finds what is new and what is gone, already in
