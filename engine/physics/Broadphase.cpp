@@ -101,7 +101,7 @@ void Broadphase::PairWithThoseStartingBelowTop(std::uint32_t entry, std::uint32_
     CandidatePair* out = candidates_.data() + candidateCount_;
     for (std::uint32_t other = begin; other < end; ++other) {
         if (bottoms_[other] > top) break;
-        *out = {proxyIndex, proxyIndices_[other]};
+        *out = {std::min(proxyIndex, proxyIndices_[other]), std::max(proxyIndex, proxyIndices_[other])};
         out += static_cast<int>((left <= rights_[other]) & (lefts_[other] <= right));
     }
     candidateCount_ = static_cast<std::size_t>(out - candidates_.data());

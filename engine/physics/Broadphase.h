@@ -18,7 +18,8 @@ namespace engine {
 // updates, so a steady stream of shapes allocates nothing.
 class Broadphase {
 public:
-    // Indices into the proxies of the last update.
+    // Indices into the proxies of the last update, first < second: pairs of the same two layers
+    // then come with their shapes in the same order, for a narrow phase that branches on the kinds.
     struct CandidatePair {
         std::uint32_t first = 0;
         std::uint32_t second = 0;

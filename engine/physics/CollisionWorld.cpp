@@ -58,18 +58,23 @@ bool CollisionWorld::ProxiesOverlap(std::uint32_t first, std::uint32_t second) c
     return Overlaps(boxFrames_[first], boxFrames_[second]);
 }
 
+// Every candidate is written, and the count moves on only past those that touch: whether a
+// candidate touches is close to a coin toss, which a branch would mispredict half the time.
 void CollisionWorld::FindTouchingPairs() {
-    touching_.clear();
-    for (const Broadphase::CandidatePair& candidate : broadphase_.Candidates()) {
-        if (!ProxiesOverlap(candidate.first, candidate.second)) continue;
+    const std::span<const Broadphase::CandidatePair> candidates = broadphase_.Candidates();
+    touching_.resize(candidates.size());
+    std::size_t count = 0;
+    for (const Broadphase::CandidatePair& candidate : candidates) {
         const ShapeProxy& first = proxies_[candidate.first];
         const ShapeProxy& second = proxies_[candidate.second];
         const bool firstIsA = first.id < second.id;
         const std::uint32_t a = firstIsA ? first.id : second.id;
         const std::uint32_t b = firstIsA ? second.id : first.id;
-        touching_.push_back({std::uint64_t{a} << 32 | b, firstIsA ? candidate.first : candidate.second,
-                             firstIsA ? candidate.second : candidate.first});
+        touching_[count] = {std::uint64_t{a} << 32 | b, firstIsA ? candidate.first : candidate.second,
+                            firstIsA ? candidate.second : candidate.first};
+        count += ProxiesOverlap(candidate.first, candidate.second) ? 1 : 0;
     }
+    touching_.resize(count);
     SortTouchingPairs();
 }
 

@@ -148,11 +148,21 @@ ContactManifold ClipAgainstReferenceFace(const BoxFrame& reference, const FaceAx
     return manifold;
 }
 
+// The gap to the box along one of its axes from a point at `offset` along it; it squares to what
+// the offset from the nearest point in the box does. Half of gap + |gap| is the gap or 0, exactly,
+// without the branch that a maximum compiles to, which the narrow phase would mispredict often.
+float GapAlongAxis(float offset, float halfExtent) {
+    const float gap = std::fabs(offset) - halfExtent;
+    return 0.5f * (gap + std::fabs(gap));
+}
+
 }  // namespace
 
 bool Overlaps(const WorldCircle& a, const BoxFrame& box) {
     const Vec2 localCenter = ToLocal(box, a.center);
-    return LengthSquared(localCenter - NearestPointInBox(localCenter, box.halfExtents)) <= a.radius * a.radius;
+    const float gapX = GapAlongAxis(localCenter.x, box.halfExtents.x);
+    const float gapY = GapAlongAxis(localCenter.y, box.halfExtents.y);
+    return gapX * gapX + gapY * gapY <= a.radius * a.radius;
 }
 
 bool Overlaps(const BoxFrame& a, const BoxFrame& b) {
