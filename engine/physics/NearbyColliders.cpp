@@ -53,7 +53,7 @@ void NearbyColliders::Arrange(std::span<const PlacedCollider> colliders) {
 
 // The least distance is taken with the arithmetic of a slot's, on the least separations along
 // each axis, so that it is at most any slot's to the bit.
-void NearbyColliders::OrderRunsByReach(const WorldCircle& circle, const ShapeAabb& reach) const {
+void NearbyColliders::MeasureRunsInReach(const WorldCircle& circle, const ShapeAabb& reach) const {
     reachable_.clear();
     for (std::size_t run = 0; run < runs_.size(); ++run) {
         if (!Overlaps(runs_[run].placed, reach)) continue;
@@ -62,9 +62,20 @@ void NearbyColliders::OrderRunsByReach(const WorldCircle& circle, const ShapeAab
                          LeastApart(circle.center.y, positions.min.y, positions.max.y)};
         reachable_.push_back({LengthSquared(apart), static_cast<std::uint32_t>(run)});
     }
-    std::sort(reachable_.begin(), reachable_.end(), [](const Reachable& a, const Reachable& b) {
-        return a.leastSquared != b.leastSquared ? a.leastSquared < b.leastSquared : a.run < b.run;
+}
+
+// A run whose objects all stand nowhere lies endlessly far and is still taken while nothing is
+// found, since the bound is endless then too: taking it out is what ends the search.
+std::uint32_t NearbyColliders::TakeNearestRunWithin(float bound) const {
+    if (reachable_.empty()) return kNoRun;
+    const auto nearest = std::min_element(reachable_.begin(), reachable_.end(), [](const Reachable& a, const Reachable& b) {
+        return a.leastSquared < b.leastSquared;
     });
+    if (nearest->leastSquared > bound) return kNoRun;
+    const std::uint32_t run = nearest->run;
+    *nearest = reachable_.back();
+    reachable_.pop_back();
+    return run;
 }
 
 }  // namespace engine

@@ -51,16 +51,15 @@ private:
         std::uint32_t run = 0;
     };
 
-    // Puts the runs that the circle can reach into reachable_, nearest first.
-    void OrderRunsByReach(const WorldCircle& circle, const ShapeAabb& reach) const;
-    // The squared distance from the centre to the slot's object, or infinity when the slot's
-    // placed bounds or circle miss the circle; a box's circle always meets.
-    static float SquaredIfTouching(const Slot& slot, const WorldCircle& circle, const ShapeAabb& reach) {
-        const Vec2 apart = slot.position - circle.center;
-        const float squared = LengthSquared(apart);
+    // Puts the runs that the circle can reach into reachable_, in no order.
+    void MeasureRunsInReach(const WorldCircle& circle, const ShapeAabb& reach) const;
+    // Takes the nearest run out of reachable_ unless it lies beyond `bound`; kNoRun then.
+    std::uint32_t TakeNearestRunWithin(float bound) const;
+    static constexpr std::uint32_t kNoRun = std::numeric_limits<std::uint32_t>::max();
+    // Whether the slot's placed bounds and circle meet the circle; a box's circle always meets.
+    static bool MayTouch(const Slot& slot, const WorldCircle& circle, const ShapeAabb& reach) {
         // Both tests without a branch between them, as 1 or 0, so that joining them bitwise reads as meant.
-        const int touches = static_cast<int>(Overlaps(slot.bounds, reach)) & static_cast<int>(Overlaps(circle, slot.placed));
-        return touches ? squared : std::numeric_limits<float>::infinity();
+        return (static_cast<int>(Overlaps(slot.bounds, reach)) & static_cast<int>(Overlaps(circle, slot.placed))) != 0;
     }
     // Above this, a square has a root above the root of `squared`.
     static float RootsAbove(float squared) { return squared * 1.000001f; }
@@ -72,21 +71,22 @@ private:
 
 // The runs come nearest first and each is at most as near as its slots, so once a run's least
 // distance lies beyond what the best one's root allows, no later slot can be nearer or as near.
+// Most runs a search reaches are never visited, so they are taken nearest first one at a time
+// instead of being sorted.
 template <typename Accepts>
 std::size_t NearbyColliders::Nearest(const WorldCircle& circle, std::span<const PlacedCollider> colliders,
                                      Accepts&& accepts) const {
     const ShapeAabb reach = AabbOf(circle);
-    OrderRunsByReach(circle, reach);
+    MeasureRunsInReach(circle, reach);
     std::size_t best = kNone;
     float bestDistance = std::numeric_limits<float>::max();
     float bestBound = std::numeric_limits<float>::infinity();
-    for (const Reachable& reachable : reachable_) {
-        if (reachable.leastSquared > bestBound) break;
-        const std::size_t end = std::min(slots_.size(), (reachable.run + 1) * kRunLength);
-        for (std::size_t s = reachable.run * kRunLength; s < end; ++s) {
+    for (std::uint32_t run = TakeNearestRunWithin(bestBound); run != kNoRun; run = TakeNearestRunWithin(bestBound)) {
+        const std::size_t end = std::min(slots_.size(), (run + 1) * kRunLength);
+        for (std::size_t s = run * kRunLength; s < end; ++s) {
             const Slot& slot = slots_[s];
-            const float squared = SquaredIfTouching(slot, circle, reach);
-            if (!(squared <= bestBound)) continue;
+            const float squared = LengthSquared(slot.position - circle.center);
+            if (!(squared <= bestBound) || !MayTouch(slot, circle, reach)) continue;
             const float distance = std::sqrt(squared);
             const bool nearer = distance < bestDistance || (distance == bestDistance && slot.index < best);
             if (!nearer) continue;

@@ -29,10 +29,17 @@ public:
 
 private:
     void RotateVelocityToward(engine::Vec2 targetPoint, float deltaTime, float maxRotateSpeed);
+    // Whether the angle between the two lies so plainly within `step` degrees that their headings'
+    // angle does too. False when in doubt, and for a standing or NaN one.
+    bool PlainlyWithinStep(engine::Vec2 from, engine::Vec2 to, float step);
 
     float turnSpeed = 0.0f;
     engine::Vec2 target;
     engine::Ref<UnitBase> unit;
+    // The squared tangent of the last step PlainlyWithinStep was asked about, less its margin;
+    // negative when no angle is plainly within it.
+    float plainStep = -1.0f;
+    double plainTangentSquared = -1.0;
 };
 
 }  // namespace game

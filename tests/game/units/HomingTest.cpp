@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -133,6 +134,61 @@ TEST_F(HomingTest, StandingUnitStaysStandingAndZeroTurnSpeedFliesStraight) {
 
     EXPECT_EQ(VelocityOf(standing), engine::Vec2{});
     EXPECT_EQ(VelocityOf(straight), (engine::Vec2{0.0f, 10.0f}));
+}
+
+// The turn as it was first written, in quaternions all the way; the turning may take shortcuts
+// but must land on the very same floats, near the step's edge and far from it alike.
+TEST_F(HomingTest, TurnsToTheBitAsTheQuaternionTurnDoes) {
+    auto heading = [](engine::Vec2 direction) {
+        return engine::LookRotation(engine::Vec3::Forward(), engine::ToVec3(engine::Normalized(direction)));
+    };
+    constexpr float kTurnSpeed = 180.0f;
+    std::mt19937 random(31);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    struct Case {
+        engine::Vec2 velocity;
+        engine::Vec2 target;
+        UnitVelocityTurning* turning;
+    };
+    std::vector<Case> cases;
+    auto add = [&](engine::Vec2 velocity, engine::Vec2 target) {
+        UnitVelocityTurning& turning = NewTurningUnit(velocity);
+        turning.SetTurnSpeed(kTurnSpeed);
+        turning.SetTarget(target);
+        cases.push_back({velocity, target, &turning});
+    };
+    const float step = static_cast<float>(kFrame) * kTurnSpeed;
+    // Apart by the step and by hairs around it, at lengths from tiny to huge, and by anything.
+    for (const float apart : {0.0f, 1e-6f, 0.5f, step - 0.02f, step - 0.011f, step - 0.01f, step - 0.009f, step - 1e-4f,
+                              step, step + 1e-4f, step + 0.01f, 90.0f, 179.9f, 180.0f}) {
+        for (const float scale : {1e-20f, 1e-12f, 1e-3f, 1.0f, 37.0f, 1e12f, 1e18f}) {
+            for (const float sign : {1.0f, -1.0f}) {
+                const float start = 360.0f * unit(random);
+                const engine::Vec2 velocity = engine::Rotated({0.0f, 10.0f * unit(random) + 0.1f}, start);
+                add(velocity, engine::Rotated({0.0f, scale}, start + sign * apart));
+            }
+        }
+    }
+    for (int i = 0; i < 300; ++i) {
+        add(engine::Rotated({0.0f, 20.0f * unit(random)}, 360.0f * unit(random)),
+            engine::Rotated({0.0f, 10.0f * unit(random)}, 360.0f * unit(random)));
+    }
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const engine::Vec2 odd : {engine::Vec2{}, engine::Vec2{nan, 1.0f}, engine::Vec2{inf, 0.0f}, engine::Vec2{0.0f, -0.0f}}) {
+        add(odd, {1.0f, 1.0f});
+        add({0.0f, 1.0f}, odd);
+    }
+
+    engine.Tick(kFrame);
+
+    const auto bits = [](engine::Vec2 v) { return std::array{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y)}; };
+    const float turnedBy = static_cast<float>(engine.GetTime().DeltaTime()) * kTurnSpeed;
+    for (const Case& turn : cases) {
+        const engine::Quat turned = engine::RotateTowards(heading(turn.velocity), heading(turn.target), turnedBy);
+        const engine::Vec2 expected = engine::XY(turned * engine::Vec3::Up()) * engine::Length(turn.velocity);
+        EXPECT_EQ(bits(VelocityOf(*turn.turning)), bits(expected)) << turn.velocity << " toward " << turn.target;
+    }
 }
 
 TEST_F(HomingTest, ChasesTheNearestTakerItCouldDamage) {
