@@ -49,13 +49,14 @@ void CollisionWorld::BoundShapes() {
     }
 }
 
-bool CollisionWorld::ProxiesOverlap(std::uint32_t first, std::uint32_t second) const {
+template <typename Test>
+auto CollisionWorld::OnShapes(std::uint32_t first, std::uint32_t second, Test test) const {
     const WorldCircle* firstCircle = std::get_if<WorldCircle>(&proxies_[first].shape);
     const WorldCircle* secondCircle = std::get_if<WorldCircle>(&proxies_[second].shape);
-    if (firstCircle && secondCircle) return Overlaps(*firstCircle, *secondCircle);
-    if (firstCircle) return Overlaps(*firstCircle, boxFrames_[second]);
-    if (secondCircle) return Overlaps(*secondCircle, boxFrames_[first]);
-    return Overlaps(boxFrames_[first], boxFrames_[second]);
+    if (firstCircle && secondCircle) return test(*firstCircle, *secondCircle);
+    if (firstCircle) return test(*firstCircle, boxFrames_[second]);
+    if (secondCircle) return test(boxFrames_[first], *secondCircle);
+    return test(boxFrames_[first], boxFrames_[second]);
 }
 
 // Every candidate is written, and the count moves on only past those that touch: whether a
@@ -72,7 +73,9 @@ void CollisionWorld::FindTouchingPairs() {
         const std::uint32_t b = firstIsA ? second.id : first.id;
         touching_[count] = {std::uint64_t{a} << 32 | b, firstIsA ? candidate.first : candidate.second,
                             firstIsA ? candidate.second : candidate.first};
-        count += ProxiesOverlap(candidate.first, candidate.second) ? 1 : 0;
+        const bool overlap =
+            OnShapes(candidate.first, candidate.second, [](const auto& x, const auto& y) { return Overlaps(x, y); });
+        count += overlap ? 1 : 0;
     }
     touching_.resize(count);
     SortTouchingPairs();
@@ -116,8 +119,9 @@ void CollisionWorld::ReportChanges() {
 }
 
 PairEvent CollisionWorld::BeganEvent(const TouchingPair& pair) const {
-    return {HighHalf(pair.key), LowHalf(pair.key), Collide(proxies_[pair.proxyA].shape, proxies_[pair.proxyB].shape),
-            pair.proxyA, pair.proxyB};
+    return {HighHalf(pair.key), LowHalf(pair.key),
+            OnShapes(pair.proxyA, pair.proxyB, [](const auto& a, const auto& b) { return Collide(a, b); }), pair.proxyA,
+            pair.proxyB};
 }
 
 std::size_t CollisionWorld::OverlapCircle(const WorldCircle& query, std::uint32_t layerMask,

@@ -48,7 +48,9 @@ private:
 
     void StepPlaced(const LayerMatrix& layers);
     void BoundShapes();
-    bool ProxiesOverlap(std::uint32_t first, std::uint32_t second) const;
+    // Calls test(shape, shape) on the two proxies' shapes, a box given by its frame.
+    template <typename Test>
+    auto OnShapes(std::uint32_t first, std::uint32_t second, Test test) const;
     void FindTouchingPairs();
     void SortTouchingPairs();
     void ReportChanges();

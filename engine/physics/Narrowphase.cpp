@@ -187,8 +187,9 @@ ContactManifold Collide(const WorldCircle& a, const WorldCircle& b) {
                        distance - (a.radius + b.radius));
 }
 
-ContactManifold Collide(const WorldCircle& a, const WorldBox& b) {
-    const BoxFrame box = FrameOf(b);
+ContactManifold Collide(const WorldCircle& a, const WorldBox& b) { return Collide(a, FrameOf(b)); }
+
+ContactManifold Collide(const WorldCircle& a, const BoxFrame& box) {
     const Vec2 localCenter = ToLocal(box, a.center);
     const Vec2 nearest = NearestPointInBox(localCenter, box.halfExtents);
     const float gapSquared = LengthSquared(localCenter - nearest);
@@ -199,9 +200,9 @@ ContactManifold Collide(const WorldCircle& a, const WorldBox& b) {
     return SinglePoint(a.center - outward * a.radius, ToWorld(box, nearest), -outward, gap - a.radius);
 }
 
-ContactManifold Collide(const WorldBox& a, const WorldBox& b) {
-    const BoxFrame frameA = FrameOf(a);
-    const BoxFrame frameB = FrameOf(b);
+ContactManifold Collide(const WorldBox& a, const WorldBox& b) { return Collide(FrameOf(a), FrameOf(b)); }
+
+ContactManifold Collide(const BoxFrame& frameA, const BoxFrame& frameB) {
     const FaceAxis faceOfA = LeastPenetratedFace(frameA, frameB);
     if (faceOfA.separation > 0.0f) return {};
     const FaceAxis faceOfB = LeastPenetratedFace(frameB, frameA);
