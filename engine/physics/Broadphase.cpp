@@ -89,6 +89,7 @@ void Broadphase::LayOutSorted(std::span<const ShapeAabb> bounds) {
     }
 }
 
+template <bool kEntryFirst>
 void Broadphase::PairWithThoseStartingBelowTop(std::uint32_t entry, std::uint32_t begin, std::uint32_t end) {
     // Room for every one of them, so that each can be written before its sides are compared.
     if (candidates_.size() < candidateCount_ + (end - begin)) {
@@ -101,7 +102,8 @@ void Broadphase::PairWithThoseStartingBelowTop(std::uint32_t entry, std::uint32_
     CandidatePair* out = candidates_.data() + candidateCount_;
     for (std::uint32_t other = begin; other < end; ++other) {
         if (bottoms_[other] > top) break;
-        *out = {std::min(proxyIndex, proxyIndices_[other]), std::max(proxyIndex, proxyIndices_[other])};
+        *out = kEntryFirst ? CandidatePair{proxyIndex, proxyIndices_[other]}
+                           : CandidatePair{proxyIndices_[other], proxyIndex};
         out += static_cast<int>((left <= rights_[other]) & (lefts_[other] <= right));
     }
     candidateCount_ = static_cast<std::size_t>(out - candidates_.data());
@@ -109,7 +111,7 @@ void Broadphase::PairWithThoseStartingBelowTop(std::uint32_t entry, std::uint32_
 
 void Broadphase::SweepWithin(const LayerRange& range) {
     for (std::uint32_t entry = range.begin; entry < range.end; ++entry) {
-        PairWithThoseStartingBelowTop(entry, entry + 1, range.end);
+        PairWithThoseStartingBelowTop<true>(entry, entry + 1, range.end);
     }
 }
 
@@ -120,9 +122,9 @@ void Broadphase::SweepBetween(const LayerRange& first, const LayerRange& second)
     std::uint32_t j = second.begin;
     while (i < first.end && j < second.end) {
         if (bottoms_[i] <= bottoms_[j]) {
-            PairWithThoseStartingBelowTop(i++, j, second.end);
+            PairWithThoseStartingBelowTop<true>(i++, j, second.end);
         } else {
-            PairWithThoseStartingBelowTop(j++, i, first.end);
+            PairWithThoseStartingBelowTop<false>(j++, i, first.end);
         }
     }
 }

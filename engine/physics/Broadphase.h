@@ -18,8 +18,9 @@ namespace engine {
 // updates, so a steady stream of shapes allocates nothing.
 class Broadphase {
 public:
-    // Indices into the proxies of the last update, first < second: pairs of the same two layers
-    // then come with their shapes in the same order, for a narrow phase that branches on the kinds.
+    // Indices into the proxies of the last update; of two layers, first is on the lower one, so
+    // that pairs of two layers come with their shapes in one order for a narrow phase that branches
+    // on their kinds.
     struct CandidatePair {
         std::uint32_t first = 0;
         std::uint32_t second = 0;
@@ -52,6 +53,7 @@ private:
     void LayOutSorted(std::span<const ShapeAabb> bounds);
     // Those in [begin, end) are sorted by bottom, so the walk stops at the first one above the
     // entry's top.
+    template <bool kEntryFirst>
     void PairWithThoseStartingBelowTop(std::uint32_t entry, std::uint32_t begin, std::uint32_t end);
     void SweepWithin(const LayerRange& range);
     void SweepBetween(const LayerRange& first, const LayerRange& second);
