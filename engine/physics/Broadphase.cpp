@@ -38,22 +38,23 @@ void Broadphase::Update(std::span<const ShapeProxy> proxies, std::span<const Sha
 // Each layer's entries are laid out together in proxy order, so sorting each group by bottom gives
 // the order of one stable sort by layer, then bottom.
 void Broadphase::CollectByLayer(std::span<const ShapeProxy> proxies, std::span<const ShapeAabb> bounds) {
-    std::array<std::uint32_t, LayerMatrix::kLayerCount> counts{};
+    // Empty layers keep an empty range at 0; a scene uses a few of the 32.
     layers_ = {};
+    occupied_ = 0;
     for (const ShapeProxy& proxy : proxies) {
         assert(proxy.layer < LayerMatrix::kLayerCount);
-        ++counts[proxy.layer];
-    }
-    std::uint32_t begin = 0;
-    occupied_ = 0;
-    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
-        layers_[layer].begin = begin;
-        begin += counts[layer];
-        layers_[layer].end = begin;
-        if (counts[layer] != 0) occupied_ |= 1u << layer;
+        ++layers_[proxy.layer].end;  // the count until the ranges are laid out
+        occupied_ |= 1u << proxy.layer;
     }
     std::array<std::uint32_t, LayerMatrix::kLayerCount> next{};
-    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) next[layer] = layers_[layer].begin;
+    std::uint32_t begin = 0;
+    ForEachLayerOf(occupied_, [&](int layer) {
+        LayerRange& range = layers_[layer];
+        range.begin = begin;
+        next[layer] = begin;
+        begin += range.end;
+        range.end = begin;
+    });
     sortItems_.resize(proxies.size());
     for (std::uint32_t index = 0; index < proxies.size(); ++index) {
         const std::uint32_t layer = proxies[index].layer;
