@@ -1,6 +1,6 @@
-// The two costs the game pays most often in the engine core: copying a small
-// template into the scene and destroying it again (every bullet, enemy and
-// effect), and one frame over a screenful of stepping components.
+// The costs the game pays most often in the engine core: copying a small template
+// into the scene and destroying it again (every bullet, enemy and effect), one frame
+// over a screenful of stepping components, and placing parts under moving units.
 #include <benchmark/benchmark.h>
 
 #include "engine/content/ResourceStore.h"
@@ -99,6 +99,33 @@ void BM_FrameOverSteppingComponents(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_FrameOverSteppingComponents)->Arg(2000);
+
+// Most placements the physics step reads are of a part under a unit that moved since the last
+// step: a turned, scaled root that only translates, with a collider part and its sprites below.
+void BM_ChildPositionsUnderMovedParents(benchmark::State& state) {
+    Engine engine;
+    const int count = static_cast<int>(state.range(0));
+    std::vector<Transform*> units;
+    std::vector<const Transform*> parts;
+    for (int i = 0; i < count; ++i) {
+        Transform& unit = engine.CreateObject("Unit").GetTransform();
+        unit.SetLocalPosition({static_cast<float>(i % 11) - 5, static_cast<float>(i % 20) - 10, 0});
+        unit.SetLocalRotation(RotationZ(static_cast<float>(i % 8) * 45));
+        unit.SetLocalScale({1.5f, 1.5f, 1});
+        Transform& part = engine.CreateObject("Part", &unit).GetTransform();
+        part.SetLocalPosition({0, 0.25f, 0});
+        for (const char* sprite : {"White", "Black"}) engine.CreateObject(sprite, &unit);
+        units.push_back(&unit);
+        parts.push_back(&part);
+    }
+    const Vec3 step{0, -0.01f, 0};
+    for (auto _ : state) {
+        for (Transform* unit : units) unit->SetLocalPosition(unit->LocalPosition() + step);
+        for (const Transform* part : parts) benchmark::DoNotOptimize(part->Position());
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_ChildPositionsUnderMovedParents)->Arg(200);
 
 }  // namespace
 }  // namespace engine

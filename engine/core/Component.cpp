@@ -5,8 +5,6 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
-
 CoreServices& Component::GetCore() const { return gameObject_->GetCore(); }
 
 Engine& Component::GetEngine() const { return gameObject_->GetEngine(); }

@@ -26,7 +26,7 @@ public:
     ~Component() override = default;
 
     GameObject& GetGameObject() const { return *gameObject_; }
-    Transform& GetTransform() const;
+    Transform& GetTransform() const { return *transform_; }
     CoreServices& GetCore() const;
     Engine& GetEngine() const;
     const TypeInfo& GetType() const { return *type_; }
@@ -59,6 +59,9 @@ private:
     friend class Lifecycle;
 
     GameObject* gameObject_ = nullptr;
+    // Its object's, which the object keeps for life: kept here too, since every placement and
+    // every move asks for it, and the object's own is out of reach of this header.
+    Transform* transform_ = nullptr;
     const TypeInfo* type_ = nullptr;
     std::uint32_t classSlot_ = 0;
     bool created_ = false;

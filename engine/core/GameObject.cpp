@@ -15,6 +15,7 @@ GameObject::GameObject(Scene& scene, std::string name, std::size_t components)
     auto transform = std::make_unique<Transform>();
     transform_ = transform.get();
     transform_->gameObject_ = this;
+    transform_->transform_ = transform_;
     transform_->type_ = &scene.GetCore().Types().Get<Transform>();
     transform_->classSlot_ = transform_->type_->classSlot;
     components_.push_back(std::move(transform));
@@ -60,6 +61,7 @@ const TypeInfo& GameObject::RegisteredComponentType(std::type_index cppType) con
 
 Component& GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo& type) {
     component->gameObject_ = this;
+    component->transform_ = transform_;
     component->type_ = &type;
     component->classSlot_ = type.classSlot;
     Component& added = *component;

@@ -7,6 +7,7 @@
 #include "engine/reflect/TypeRegistry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -20,11 +21,43 @@ void Transform::MarkStale(unsigned stale) {
     for (Transform* child : children_) child->MarkStale(stale);
 }
 
+namespace {
+
+bool LastColumnFinite(const Mat4& matrix) {
+    return std::isfinite(matrix.m[12]) && std::isfinite(matrix.m[13]) && std::isfinite(matrix.m[14]) &&
+           std::isfinite(matrix.m[15]);
+}
+
+}  // namespace
+
+// Most objects only move, and a move changes the last column alone, so the turn and scale
+// stay unless they were marked themselves. A root's matrix holds its position as it is.
 const Mat4& Transform::DeriveWorldMatrix() const {
-    const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-    localToWorld_ = parent_ ? parent_->WorldMatrix() * local : local;
+    if (parent_) {
+        DeriveUnderParent(parent_->WorldMatrix());
+    } else if (stale_ & kStaleLinear) {
+        localToWorld_ = Mat4::TRS(localPosition_, localRotation_, localScale_);
+    } else {
+        localToWorld_.SetColumn(3, localPosition_);
+    }
     stale_ &= ~kStaleMatrix;
     return localToWorld_;
+}
+
+// The local matrix's bottom row is 0 0 0 1, so each entry of the product's first three columns
+// ends with the parent's last-column entry times zero. Finite, that adds a signed zero to a sum
+// that began at +0 and so is never -0, which leaves it as it was: the columns depend on the
+// parent's last column only while it is not finite, and the last column alone is derived anew.
+void Transform::DeriveUnderParent(const Mat4& parentMatrix) const {
+    const bool finiteColumn = LastColumnFinite(parentMatrix);
+    if ((stale_ & kStaleLinear) || !finiteColumn || !linearFromFiniteColumn_) {
+        localToWorld_ = parentMatrix * Mat4::TRS(localPosition_, localRotation_, localScale_);
+        linearFromFiniteColumn_ = finiteColumn;
+        return;
+    }
+    Mat4 moved;
+    moved.SetColumn(3, localPosition_);
+    for (int row = 0; row < 4; ++row) localToWorld_.m[12 + row] = ProductEntry(parentMatrix, moved, row, 3);
 }
 
 Mat4 Transform::LocalToWorld() const { return WorldMatrix(); }

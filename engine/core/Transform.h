@@ -21,11 +21,12 @@ public:
     Vec3 LocalPosition() const { return localPosition_; }
     Quat LocalRotation() const { return localRotation_; }
     Vec3 LocalScale() const { return localScale_; }
-    // A move leaves every world rotation and scale below as it was, and a turn every scale:
-    // only what derives from the changed value is marked.
+    // A move leaves every world rotation and scale below as it was, and the turning and scaling
+    // part of every world matrix, and a turn every scale: only what derives from the changed
+    // value is marked.
     void SetLocalPosition(Vec3 position) {
         localPosition_ = position;
-        MarkStale(kStaleMatrix | kStalePosition);
+        MarkStale(kStaleTranslation | kStalePosition);
     }
     void SetLocalRotation(Quat rotation) {
         localRotation_ = rotation;
@@ -95,16 +96,19 @@ private:
     // One bit per kept world value. A bit set here is set on every descendant
     // too, so marking can stop at a transform that has the bits set already.
     enum StaleWorld : unsigned char {
-        kStaleMatrix = 1,
+        kStaleLinear = 1,  // the world matrix's first three columns: its turn and scale
         kStaleRotation = 2,
         kStaleScale = 4,
         kStalePosition = 8,
-        kAllStale = 15
+        kStaleTranslation = 16,  // the world matrix's last column
+        kStaleMatrix = kStaleLinear | kStaleTranslation,
+        kAllStale = 31
     };
     void MarkStale(unsigned stale);
     void MarkWorldStale() { MarkStale(kAllStale); }
     const Mat4& WorldMatrix() const { return (stale_ & kStaleMatrix) ? DeriveWorldMatrix() : localToWorld_; }
     const Mat4& DeriveWorldMatrix() const;
+    void DeriveUnderParent(const Mat4& parentMatrix) const;
     Quat DeriveRotation() const;
     Vec3 DeriveLossyScale() const;
     Vec3 PositionUnderParent() const;
@@ -124,6 +128,9 @@ private:
     mutable Vec3 lossyScale_;
     mutable Vec3 position_;  // kept for children only; a root's is its local one
     mutable unsigned char stale_ = kAllStale;
+    // Whether the parent's last column was finite when this matrix's first three columns were
+    // last derived: only then are they the same whatever that column held (see DeriveUnderParent).
+    mutable bool linearFromFiniteColumn_ = false;
     mutable bool watched_ = false;
 };
 

@@ -7,11 +7,7 @@ namespace engine {
 Mat4 operator*(const Mat4& a, const Mat4& b) {
     Mat4 result;
     for (int col = 0; col < 4; ++col) {
-        for (int row = 0; row < 4; ++row) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) sum += a.At(row, k) * b.At(k, col);
-            result.m[col * 4 + row] = sum;
-        }
+        for (int row = 0; row < 4; ++row) result.m[col * 4 + row] = ProductEntry(a, b, row, col);
     }
     return result;
 }

@@ -35,6 +35,13 @@ inline Mat4 Mat4::TRS(Vec3 translation, Quat rotation, Vec3 scale) {
 }
 
 Mat4 operator*(const Mat4& a, const Mat4& b);
+// Entry (row, col) of a * b, summed in the order the whole product sums it, so that a column
+// derived alone equals the product's bit for bit.
+inline float ProductEntry(const Mat4& a, const Mat4& b, int row, int col) {
+    float sum = 0.0f;
+    for (int k = 0; k < 4; ++k) sum += a.At(row, k) * b.At(k, col);
+    return sum;
+}
 // Treats the matrix as affine: the bottom row is ignored.
 inline Vec3 MultiplyVector(const Mat4& matrix, Vec3 direction) {
     const float* m = matrix.m;

@@ -17,7 +17,9 @@ Shape BoxCollider::PlacedShape() const {
         std::array<float, 12>{offset.x, offset.y, size_.x, size_.y, position.x, position.y, rotation.x, rotation.y,
                               rotation.z, rotation.w, scale.x, scale.y});
     if (!placed_ || inputs != placedFrom_) {
-        placedBox_ = PlaceBox(offset, size_, position, ZAngle(rotation), scale);
+        const float angle = ZAngle(rotation);
+        placedBox_ = CentreIsPosition(offset, position, rotation, scale) ? PlaceBoxAt(position, size_, angle, scale)
+                                                                         : PlaceBox(offset, size_, position, angle, scale);
         placedFrom_ = inputs;
         placed_ = true;
     }

@@ -19,8 +19,12 @@ WorldCircle PlaceCircle(Vec2 offset, float radius, Vec2 position, float angleDeg
 }
 
 WorldBox PlaceBox(Vec2 offset, Vec2 size, Vec2 position, float angleDeg, Vec2 scale) {
+    return PlaceBoxAt(PlacedCenter(offset, position, angleDeg, scale), size, angleDeg, scale);
+}
+
+WorldBox PlaceBoxAt(Vec2 centre, Vec2 size, float angleDeg, Vec2 scale) {
     const Vec2 halfExtents{std::fabs(size.x * scale.x) * 0.5f, std::fabs(size.y * scale.y) * 0.5f};
-    return {PlacedCenter(offset, position, angleDeg, scale), halfExtents, angleDeg * kDegToRad};
+    return {centre, halfExtents, angleDeg * kDegToRad};
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/math/BitCast.h"
 #include "engine/reflect/ReadContext.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "tests/engine/core/EngineTest.h"
@@ -7,7 +8,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -168,18 +171,21 @@ Vec3 WalkedScale(const Transform& transform) {
     return parent ? Scale(WalkedScale(*parent), transform.LocalScale()) : transform.LocalScale();
 }
 
-std::vector<float> WorldValues(const Mat4& matrix, Vec3 position, Quat rotation, Vec3 scale) {
+// As bits, so that a NaN equals a NaN and a -0 differs from a +0.
+std::vector<std::uint32_t> WorldValues(const Mat4& matrix, Vec3 position, Quat rotation, Vec3 scale) {
     std::vector<float> values(std::begin(matrix.m), std::end(matrix.m));
     values.insert(values.end(), {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w,
                                  scale.x, scale.y, scale.z});
-    return values;
+    std::vector<std::uint32_t> bits;
+    for (const float value : values) bits.push_back(BitCast<std::uint32_t>(value));
+    return bits;
 }
 
-std::vector<float> KeptValues(const Transform& transform) {
+std::vector<std::uint32_t> KeptValues(const Transform& transform) {
     return WorldValues(transform.LocalToWorld(), transform.Position(), transform.Rotation(), transform.LossyScale());
 }
 
-std::vector<float> WalkedValues(const Transform& transform) {
+std::vector<std::uint32_t> WalkedValues(const Transform& transform) {
     const Transform* parent = transform.Parent();
     const Vec3 position = parent ? MultiplyPoint(WalkedMatrix(*parent), transform.LocalPosition()) : transform.LocalPosition();
     return WorldValues(WalkedMatrix(transform), position, WalkedRotation(transform), WalkedScale(transform));
@@ -270,6 +276,49 @@ INSTANTIATE_TEST_SUITE_P(
                    t.chain[0]->SetLocalPosition({4, 4, 0});
                    KeptValues(*t.chain[4]);
                    t.chain[0]->Translate({0, 2, 0});
+               }},
+        Change{"TopMovedAgainAfterOnlyUpperWasRead",
+               [](auto& t) {
+                   t.chain[0]->SetLocalPosition({4, 4, 0});
+                   KeptValues(*t.chain[1]);
+                   t.chain[0]->SetLocalRotation(RotationZ(-70));
+                   KeptValues(*t.chain[1]);
+                   t.chain[0]->SetLocalScale({2, 1, 1});
+               }},
+        Change{"LowerMoved", [](auto& t) { t.chain[3]->SetLocalPosition({-2, 5, 0}); }},
+        Change{"TopMovedThenTurnedBetweenReads",
+               [](auto& t) {
+                   t.chain[0]->SetLocalPosition({4, 4, 0});
+                   KeptValues(*t.chain[4]);
+                   t.chain[0]->SetLocalRotation(RotationZ(-70));
+               }},
+        Change{"UpperScaledThenMovedBetweenReads",
+               [](auto& t) {
+                   t.chain[1]->SetLocalScale({0.5f, 2, 1});
+                   KeptValues(*t.chain[4]);
+                   t.chain[1]->SetLocalPosition({-1, 3, 0});
+               }},
+        Change{"TopMovedToInfinity",
+               [](auto& t) { t.chain[0]->SetLocalPosition({std::numeric_limits<float>::infinity(), 0, 0}); }},
+        Change{"UpperMovedToNaNAndBackBetweenReads",
+               [](auto& t) {
+                   t.chain[1]->SetLocalPosition({0, std::numeric_limits<float>::quiet_NaN(), 0});
+                   KeptValues(*t.chain[4]);
+                   t.chain[1]->SetLocalPosition({2, -1, 0});
+               }},
+        Change{"MiddleDeactivatedAndMoved",
+               [](auto& t) {
+                   t.chain[2]->GetGameObject().SetActive(false);
+                   t.chain[2]->SetLocalPosition({3, 3, 0});
+                   t.chain[1]->SetLocalPosition({-4, 0, 0});
+               }},
+        Change{"MiddleKeptByTheLooseWhenItsParentIsDestroyed",
+               [](auto& t) {
+                   KeptValues(*t.chain[4]);
+                   t.chain[2]->SetParent(&t.loose.GetTransform());
+                   t.engine.Destroy(t.chain[1]->GetGameObject());
+                   t.engine.Tick(EngineTest::kFrame);
+                   t.loose.GetTransform().SetLocalPosition({6, 1, 0});
                }},
         Change{"MiddleMovedUnderLoose", [](auto& t) { t.chain[2]->SetParent(&t.loose.GetTransform()); }},
         Change{"LowerMovedUnderLooseKeepingLocals",

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -78,6 +79,50 @@ TEST_F(BoxPlacement, FollowsEveryChangeOfWhatItIsMadeFrom) {
         PlacedBox placed(engine);
         change.apply(placed);
         EXPECT_TRUE(SameBox(std::get<WorldBox>(placed.box.PlacedShape()), placed.Fresh()));
+    }
+}
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+// A box on its object's origin skips turning its offset; the centre must keep every bit the
+// turned offset would have left, at the edges of that shortcut's guards: zero coordinates of
+// either sign, rotations that are not unit quaternions, positions and scales that are not finite.
+TEST_F(BoxPlacement, OnItsOriginKeepsEveryBitOfTheFullPlacement) {
+    struct Edge {
+        const char* name;
+        Vec2 offset;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    const Quat turned = RotationZ(37);
+    const Edge edges[] = {
+        {"OnOrigin", {0, 0}, {1.5f, -2.25f, 0}, turned, {1, 1, 1}},
+        {"NegativeZeroOffset", {-0.0f, 0}, {-3, 4, 0}, RotationZ(200), {2, -1, 1}},
+        {"ZeroX", {0, 0}, {0, 4, 0}, RotationZ(135), {1, 1, 1}},
+        {"NegativeZeroY", {0, 0}, {2, -0.0f, 0}, RotationZ(-90), {1, 1, 1}},
+        {"InfiniteScale", {0, 0}, {2, 3, 0}, turned, {kInfinity, 1, 1}},
+        {"NaNScale", {0, 0}, {1, 2, 0}, turned, {1, kNaN, 1}},
+        {"RotationPastTwo", {0, 0}, {1, 2, 0}, {0, 0, 2.5f, 1}, {1, 1, 1}},
+        {"NaNRotation", {0, 0}, {1, 2, 0}, {0, kNaN, 0, 1}, {1, 1, 1}},
+        {"InfinitePosition", {0, 0}, {kInfinity, 1, 0}, turned, {1, 1, 1}},
+        {"NaNPosition", {0, 0}, {1, kNaN, 0}, turned, {1, 1, 1}},
+        {"WithOffset", {0.5f, -0.25f}, {2, 3, 0}, turned, {1.5f, 1, 1}},
+    };
+    for (const Edge& edge : edges) {
+        SCOPED_TRACE(edge.name);
+        GameObject& object = engine.CreateObject("Box");
+        Transform& transform = object.GetTransform();
+        transform.SetLocalPosition(edge.position);
+        transform.SetLocalRotation(edge.rotation);
+        transform.SetLocalScale(edge.scale);
+        auto& box = object.AddComponent<BoxCollider>();
+        box.SetSize({1.5f, 0.5f});
+        box.SetOffset(edge.offset);
+        const WorldBox full = PlaceBox(edge.offset, box.Size(), XY(transform.Position()), ZAngle(transform.Rotation()),
+                                       XY(transform.LossyScale()));
+        EXPECT_TRUE(SameBox(std::get<WorldBox>(box.PlacedShape()), full));
     }
 }
 
