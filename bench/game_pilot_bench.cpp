@@ -28,7 +28,9 @@ void BM_PilotRun(benchmark::State& state, const char* pilot) {
         std::filesystem::remove_all(data);
         engine::Engine engine;
         LoadShippedContent(engine, VELMORA_CONTENT_DIR);
-        engine.SetDirectories(engine::AppDirectories(data / "data", data / "application", data / "cache"));
+        // Thrown away after the run, as velmora-cli's own run directories are.
+        engine.SetDirectories(engine::AppDirectories(data / "data", data / "application", data / "cache",
+                                                     engine::WriteSafety::ProcessOnly));
         AutopilotRun::UnlockEveryShip(engine);
         engine::ProjectSettings settings = engine.Settings();
         settings.randomSeed = ++seed;

@@ -36,7 +36,9 @@ RunDataDirectory::~RunDataDirectory() {
 }
 
 engine::AppDirectories RunDataDirectory::Directories(const std::filesystem::path& contentDirectory) const {
-    return engine::AppDirectories(root_ / "data", contentDirectory, root_ / "cache");
+    // A temporary directory is gone when the run ends, so its saves need not reach the disk.
+    return engine::AppDirectories(root_ / "data", contentDirectory, root_ / "cache",
+                                  temporary_ ? engine::WriteSafety::ProcessOnly : engine::WriteSafety::Durable);
 }
 
 }  // namespace cli

@@ -2,10 +2,13 @@
 
 #include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyOrder.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/ScreenSize.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -24,29 +27,13 @@ CameraView Camera::DrawingView() const {
     return {position, transform.Rotation(), orthographicSize_, screenSize_};
 }
 
-namespace {
-
-// The first enabled camera under an active object, as a walk meets them: the object's own
-// before its children's. Front ends and the autopilot ask every frame, so it stops there.
-Camera* FirstEnabledUnder(const GameObject& object) {
-    if (!object.IsActiveInHierarchy()) return nullptr;
-    for (const auto& component : object.Components()) {
-        Camera* camera = ComponentCast<Camera>::From(*component);
-        if (camera && camera->IsEnabled()) return camera;
-    }
-    for (const Transform* child : object.GetTransform().Children()) {
-        if (Camera* camera = FirstEnabledUnder(child->GetGameObject())) return camera;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
+// The first enabled camera on an active object as a walk from the roots meets them, the object's
+// own before its children's: of the scene's few live cameras, the earliest in that order, so that
+// the front ends and the autopilot, which ask every frame, walk no object.
 Camera* Camera::Main(const Scene& scene) {
-    for (const GameObject* root : scene.Roots()) {
-        if (Camera* camera = FirstEnabledUnder(*root)) return camera;
-    }
-    return nullptr;
+    const auto live = scene.LiveComponents<Camera>();
+    const auto first = std::min_element(live.begin(), live.end(), HierarchyOrder());
+    return first == live.end() ? nullptr : ComponentCast<Camera>::From(**first);
 }
 
 void Camera::Reflect(TypeBuilder<Camera>& type) {

@@ -107,6 +107,28 @@ private:
     std::optional<std::string> tooDeep_;
 };
 
+// Whether a document's text may nest objects and arrays deeper than `limit`, by its brackets
+// outside strings: never less deep than the document read up to its first syntax error, and a
+// byte loop, so that the walk above (as dear as reading the document) runs only on a suspect.
+bool MayNestDeeperThan(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inString) {
+            if (c == '\\') ++at;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 // Nothing at all at the path; anything else there, even a link to nothing, is read or named.
 bool NothingAt(const fs::path& path) {
     std::error_code error;
@@ -165,7 +187,8 @@ std::span<const ContentFiles::File> ContentFiles::Folder(std::string_view folder
 }
 
 ContentFiles::File ContentFiles::ReadFile(const fs::path& path) const {
-    File file{fs::relative(path, directory_).generic_string(), path.stem().string(), std::nullopt, {}, {}};
+    // The paths read lie under the directory by construction, so naming them takes no look at the disk.
+    File file{path.lexically_relative(directory_).generic_string(), path.stem().string(), std::nullopt, {}, {}};
     if (const auto notAFile = NotAFile(path)) {
         file.problem = *notAFile;
         return file;
@@ -179,18 +202,19 @@ ContentFiles::File ContentFiles::ReadFile(const fs::path& path) const {
         file.problem = "expected a readable file";
         return file;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (const auto tooDeep = NestingCheck::TooDeepValue(text.str())) {
+    std::stringstream read;
+    read << in.rdbuf();
+    const std::string text = std::move(read).str();
+    if (const auto tooDeep = MayNestDeeperThan(text, kMaxNesting) ? NestingCheck::TooDeepValue(text) : std::nullopt) {
         file.problem = "expected at most " + std::to_string(kMaxNesting) +
                        " levels of objects and arrays within each other, found more";
         file.problemPointer = *tooDeep;
         return file;
     }
     try {
-        file.document = json::parse(text.str());
+        file.document = json::parse(text);
     } catch (const json::parse_error& failure) {
-        file.problem = "expected valid JSON: " + SyntaxErrorText(text.str(), failure);
+        file.problem = "expected valid JSON: " + SyntaxErrorText(text, failure);
     } catch (const json::exception& failure) {  // numbers beyond a double
         file.problem = "expected valid JSON: " + WithoutExceptionId(failure.what());
     }
@@ -209,7 +233,7 @@ void ContentFiles::Collect(const fs::path& folder, std::vector<fs::path>& paths,
             paths.push_back(entry->path());
     }
     if (error) {
-        problems.push_back({fs::relative(folder, directory_).generic_string(), folder.filename().string(), std::nullopt,
+        problems.push_back({folder.lexically_relative(directory_).generic_string(), folder.filename().string(), std::nullopt,
                             "expected a folder that can be read: " + error.message(), {}});
     }
 }

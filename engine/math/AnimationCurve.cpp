@@ -49,6 +49,8 @@ float AnimationCurve::Evaluate(float time) const {
     // Written as a negation so that NaN also lands here instead of searching past the end.
     if (!(time > keys.front().time)) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
+    // Most curves (every unit's speed, every frame) have one segment, and need no search.
+    if (keys.size() == 2) return Hermite(keys[0], keys[1], time);
     // The first key strictly after `time`; its predecessor starts the segment, so the segment
     // never has zero length even when keys share a time.
     const auto right =

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 
 namespace engine {
@@ -45,10 +46,18 @@ float ZAngle(Quat q);
 Quat LookRotation(Vec3 forward, Vec3 up = Vec3::Up());
 // Shortest rotation; for opposite vectors a half turn about some perpendicular axis.
 Quat FromToRotation(Vec3 from, Vec3 to);
+// The same floats as LookRotation(Vec3::Forward(), ToVec3(up)) and FromToRotation(Vec3::Up(),
+// ToVec3(to)), for the turns about the view axis that units in the plane make every frame: the
+// components known to be zero are not divided, and what cannot be shown to match takes the
+// general way.
+Quat PlanarLookRotation(Vec2 up);
+Quat PlanarFromUpRotation(Vec2 to);
 // Rotation angle between the two orientations, in [0, 180].
 float Angle(Quat a, Quat b);
 // Returns `to` itself once it is within maxDegrees; a negative limit does not move.
 Quat RotateTowards(Quat from, Quat to, float maxDegrees);
+// The same floats as RotateTowards, less work when both turn about z alone, as planar headings do.
+Quat PlanarRotateTowards(Quat from, Quat to, float maxDegrees);
 // t is clamped to [0, 1]; always takes the shorter way round.
 Quat Slerp(Quat a, Quat b, float t);
 

@@ -9,6 +9,7 @@
 #include "engine/physics/Broadphase.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/PairEvent.h"
+#include "engine/physics/ShapeAabb.h"
 #include "engine/physics/ShapeProxy.h"
 #include "engine/physics/WorldCircle.h"
 
@@ -46,18 +47,24 @@ private:
     };
 
     void StepPlaced(const LayerMatrix& layers);
-    void FrameBoxes();
-    bool ProxiesOverlap(std::uint32_t first, std::uint32_t second) const;
+    void BoundShapes();
+    // Calls test(shape, shape) on the two proxies' shapes, a box given by its frame.
+    template <typename Test>
+    auto OnShapes(std::uint32_t first, std::uint32_t second, Test test) const;
     void FindTouchingPairs();
+    void SortTouchingPairs();
     void ReportChanges();
     PairEvent BeganEvent(const TouchingPair& pair) const;
 
     std::vector<ShapeProxy> proxies_;
     std::vector<BoxFrame> boxFrames_;  // beside proxies_; set for the boxes only
+    std::vector<ShapeAabb> bounds_;    // beside proxies_
+    bool idsAscend_ = false;           // whether proxies_ lie in ascending id order
     Broadphase broadphase_;
     std::vector<TouchingPair> touching_;          // sorted by key
     std::vector<TouchingPair> previousTouching_;  // sorted by key
     std::vector<TouchingPair> sortScratch_;
+    std::vector<std::uint32_t> sortOffsets_;
     std::vector<PairEvent> began_;
     std::vector<PairEvent> ended_;
 };

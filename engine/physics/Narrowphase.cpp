@@ -148,11 +148,21 @@ ContactManifold ClipAgainstReferenceFace(const BoxFrame& reference, const FaceAx
     return manifold;
 }
 
+// The gap to the box along one of its axes from a point at `offset` along it; it squares to what
+// the offset from the nearest point in the box does. Half of gap + |gap| is the gap or 0, exactly,
+// without the branch that a maximum compiles to, which the narrow phase would mispredict often.
+float GapAlongAxis(float offset, float halfExtent) {
+    const float gap = std::fabs(offset) - halfExtent;
+    return 0.5f * (gap + std::fabs(gap));
+}
+
 }  // namespace
 
 bool Overlaps(const WorldCircle& a, const BoxFrame& box) {
     const Vec2 localCenter = ToLocal(box, a.center);
-    return LengthSquared(localCenter - NearestPointInBox(localCenter, box.halfExtents)) <= a.radius * a.radius;
+    const float gapX = GapAlongAxis(localCenter.x, box.halfExtents.x);
+    const float gapY = GapAlongAxis(localCenter.y, box.halfExtents.y);
+    return gapX * gapX + gapY * gapY <= a.radius * a.radius;
 }
 
 bool Overlaps(const BoxFrame& a, const BoxFrame& b) {
@@ -177,8 +187,9 @@ ContactManifold Collide(const WorldCircle& a, const WorldCircle& b) {
                        distance - (a.radius + b.radius));
 }
 
-ContactManifold Collide(const WorldCircle& a, const WorldBox& b) {
-    const BoxFrame box = FrameOf(b);
+ContactManifold Collide(const WorldCircle& a, const WorldBox& b) { return Collide(a, FrameOf(b)); }
+
+ContactManifold Collide(const WorldCircle& a, const BoxFrame& box) {
     const Vec2 localCenter = ToLocal(box, a.center);
     const Vec2 nearest = NearestPointInBox(localCenter, box.halfExtents);
     const float gapSquared = LengthSquared(localCenter - nearest);
@@ -189,9 +200,9 @@ ContactManifold Collide(const WorldCircle& a, const WorldBox& b) {
     return SinglePoint(a.center - outward * a.radius, ToWorld(box, nearest), -outward, gap - a.radius);
 }
 
-ContactManifold Collide(const WorldBox& a, const WorldBox& b) {
-    const BoxFrame frameA = FrameOf(a);
-    const BoxFrame frameB = FrameOf(b);
+ContactManifold Collide(const WorldBox& a, const WorldBox& b) { return Collide(FrameOf(a), FrameOf(b)); }
+
+ContactManifold Collide(const BoxFrame& frameA, const BoxFrame& frameB) {
     const FaceAxis faceOfA = LeastPenetratedFace(frameA, frameB);
     if (faceOfA.separation > 0.0f) return {};
     const FaceAxis faceOfB = LeastPenetratedFace(frameB, frameA);

@@ -19,6 +19,7 @@ bool Overlaps(const WorldBox& a, const WorldBox& b);
 bool Overlaps(const WorldCircle& a, const BoxFrame& b);
 bool Overlaps(const BoxFrame& a, const BoxFrame& b);
 inline bool Overlaps(const WorldBox& a, const WorldCircle& b) { return Overlaps(b, a); }
+inline bool Overlaps(const BoxFrame& a, const WorldCircle& b) { return Overlaps(b, a); }
 bool Overlaps(const Shape& a, const Shape& b);
 
 ContactManifold Collide(const WorldCircle& a, const WorldCircle& b);
@@ -26,6 +27,10 @@ ContactManifold Collide(const WorldCircle& a, const WorldBox& b);
 // Up to two points: the incident face of one box clipped against the reference face of the other.
 ContactManifold Collide(const WorldBox& a, const WorldBox& b);
 inline ContactManifold Collide(const WorldBox& a, const WorldCircle& b) { return Reversed(Collide(b, a)); }
+// The same for boxes whose frames are worked out already.
+ContactManifold Collide(const WorldCircle& a, const BoxFrame& b);
+ContactManifold Collide(const BoxFrame& a, const BoxFrame& b);
+inline ContactManifold Collide(const BoxFrame& a, const WorldCircle& b) { return Reversed(Collide(b, a)); }
 ContactManifold Collide(const Shape& a, const Shape& b);
 
 }  // namespace engine

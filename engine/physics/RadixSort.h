@@ -83,6 +83,20 @@ void RadixSortByKey(std::span<T> items, std::vector<T>& scratch, KeyOf keyOf) {
     if (radix_detail::SortIntoEither(items, scratch, keyOf)) std::copy(scratch.begin(), scratch.end(), items.begin());
 }
 
+// Stable counting sort on a key below `keyCount`: one pass counts, one places. Cheaper than the
+// radix passes when the keys are small indices, such as positions in a list of a few thousand.
+// `scratch` and `offsets` keep their capacity between calls; the sorted items end up in `items`.
+template <typename T, typename KeyOf>
+void CountingSortByKey(std::vector<T>& items, std::vector<T>& scratch, std::vector<std::uint32_t>& offsets,
+                       std::size_t keyCount, KeyOf keyOf) {
+    offsets.assign(keyCount + 1, 0);
+    for (const T& item : items) ++offsets[keyOf(item) + 1];
+    for (std::size_t key = 1; key <= keyCount; ++key) offsets[key] += offsets[key - 1];
+    scratch.resize(items.size());
+    for (const T& item : items) scratch[offsets[keyOf(item)]++] = item;
+    items.swap(scratch);
+}
+
 // Orders like the float itself (for anything but NaN): negative values have every bit flipped,
 // the others only the sign bit.
 inline std::uint32_t SortableKey(float value) {

@@ -4,9 +4,9 @@
 
 namespace engine {
 
-ShapeAabb AabbOf(const WorldBox& box) {
-    const float c = std::fabs(std::cos(box.angleRadians));
-    const float s = std::fabs(std::sin(box.angleRadians));
+ShapeAabb AabbOf(const BoxFrame& box) {
+    const float c = std::fabs(box.axisX.x);
+    const float s = std::fabs(box.axisX.y);
     const Vec2 extent{box.halfExtents.x * c + box.halfExtents.y * s, box.halfExtents.x * s + box.halfExtents.y * c};
     return {box.center - extent, box.center + extent};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vec2.h"
+#include "engine/physics/BoxFrame.h"
 #include "engine/physics/Shape.h"
 
 namespace engine {
@@ -18,7 +19,8 @@ constexpr ShapeAabb AabbOf(const WorldCircle& circle) {
     const Vec2 extent{circle.radius, circle.radius};
     return {circle.center - extent, circle.center + extent};
 }
-ShapeAabb AabbOf(const WorldBox& box);
+ShapeAabb AabbOf(const BoxFrame& box);
+inline ShapeAabb AabbOf(const WorldBox& box) { return AabbOf(FrameOf(box)); }
 inline ShapeAabb AabbOf(const Shape& shape) {
     if (const WorldCircle* circle = std::get_if<WorldCircle>(&shape)) return AabbOf(*circle);
     return AabbOf(std::get<WorldBox>(shape));

@@ -51,10 +51,11 @@ std::filesystem::path TemporaryCacheFromEnvironment() {
 }  // namespace
 
 AppDirectories::AppDirectories(std::filesystem::path persistentData, std::filesystem::path applicationData,
-                               std::filesystem::path temporaryCache)
+                               std::filesystem::path temporaryCache, WriteSafety persistentSafety)
     : persistentData_(std::move(persistentData)),
       applicationData_(std::move(applicationData)),
-      temporaryCache_(std::move(temporaryCache)) {}
+      temporaryCache_(std::move(temporaryCache)),
+      persistentSafety_(persistentSafety) {}
 
 AppDirectories AppDirectories::FromEnvironment(std::filesystem::path applicationData) {
     return AppDirectories(PersistentDataFromEnvironment(), std::move(applicationData), TemporaryCacheFromEnvironment());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/WriteSafety.h"
+
 #include <filesystem>
 
 namespace engine {
@@ -9,8 +11,9 @@ namespace engine {
 // may be emptied by the system at any time.
 class AppDirectories {
 public:
+    // `persistentSafety` is what the files written to persistent data must survive.
     AppDirectories(std::filesystem::path persistentData, std::filesystem::path applicationData,
-                   std::filesystem::path temporaryCache);
+                   std::filesystem::path temporaryCache, WriteSafety persistentSafety = WriteSafety::Durable);
 
     // Persistent data: $VELMORA_DATA_DIR, else $XDG_DATA_HOME/velmora, else
     // $HOME/.local/share/velmora. Cache: $XDG_CACHE_HOME/velmora, else $HOME/.cache/velmora.
@@ -21,11 +24,13 @@ public:
     const std::filesystem::path& PersistentData() const;
     const std::filesystem::path& ApplicationData() const;
     const std::filesystem::path& TemporaryCache() const;
+    WriteSafety PersistentSafety() const { return persistentSafety_; }
 
 private:
     std::filesystem::path persistentData_;
     std::filesystem::path applicationData_;
     std::filesystem::path temporaryCache_;
+    WriteSafety persistentSafety_;
 };
 
 }  // namespace engine

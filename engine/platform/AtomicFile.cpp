@@ -71,27 +71,29 @@ std::filesystem::path AtomicFile::TemporaryPath(const std::filesystem::path& pat
     return temporary;
 }
 
-std::optional<std::string> AtomicFile::WriteTemporary(const std::filesystem::path& path, std::string_view content) {
+std::optional<std::string> AtomicFile::WriteTemporary(const std::filesystem::path& path, std::string_view content,
+                                                      WriteSafety safety) {
     if (auto failure = CreateParentDirectories(path)) return failure;
     const std::filesystem::path temporary = TemporaryPath(path);
     Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (file.Get() < 0) return Failure("cannot create", temporary, errno);
     if (auto failure = WriteAll(file.Get(), content, temporary)) return failure;
-    if (::fsync(file.Get()) != 0) return Failure("cannot flush", temporary, errno);
+    if (safety == WriteSafety::Durable && ::fsync(file.Get()) != 0) return Failure("cannot flush", temporary, errno);
     if (file.Close() != 0) return Failure("cannot close", temporary, errno);
     return std::nullopt;
 }
 
-std::optional<std::string> AtomicFile::CommitTemporary(const std::filesystem::path& path) {
+std::optional<std::string> AtomicFile::CommitTemporary(const std::filesystem::path& path, WriteSafety safety) {
     const std::filesystem::path temporary = TemporaryPath(path);
     if (::rename(temporary.c_str(), path.c_str()) != 0) return Failure("cannot rename into", path, errno);
-    FlushDirectoryOf(path);
+    if (safety == WriteSafety::Durable) FlushDirectoryOf(path);
     return std::nullopt;
 }
 
-std::optional<std::string> AtomicFile::Replace(const std::filesystem::path& path, std::string_view content) {
-    auto failure = WriteTemporary(path, content);
-    if (!failure) failure = CommitTemporary(path);
+std::optional<std::string> AtomicFile::Replace(const std::filesystem::path& path, std::string_view content,
+                                               WriteSafety safety) {
+    auto failure = WriteTemporary(path, content, safety);
+    if (!failure) failure = CommitTemporary(path, safety);
     if (failure) {
         std::error_code ignored;
         std::filesystem::remove(TemporaryPath(path), ignored);

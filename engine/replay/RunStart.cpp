@@ -60,7 +60,8 @@ std::optional<std::string> RunStart::Apply(Engine& engine, const RunRecording& r
     engine.ApplySettings(std::move(settings));
     for (const RunRecording::DataFile& file : recording.dataFiles) {
         if (!IsPlainFileName(file.name)) return "the recording names a data file outside its directory: '" + file.name + "'";
-        if (auto problem = AtomicFile::Replace(engine.Directories().PersistentData() / file.name, file.content))
+        if (auto problem = AtomicFile::Replace(engine.Directories().PersistentData() / file.name, file.content,
+                                               engine.Directories().PersistentSafety()))
             return problem;
     }
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/AssetValidation.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/WriteSafety.h"
 #include "engine/reflect/RecordJson.h"
 #include "engine/reflect/TypeName.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -54,6 +55,13 @@ public:
     // A rooted filePath wins over the root.
     std::string GetFullFilePath(const engine::Engine& engine) const {
         return (std::filesystem::path(GetRootPath(engine)) / filePath).string();
+    }
+    // What writing the file must survive: as much as the other files of the persistent data
+    // when it lies there, else a crash or a power loss.
+    engine::WriteSafety WriteSafetyOf(const engine::Engine& engine) const {
+        const bool inPersistentData =
+            pathType == SaveFilePathType::UnderPersistentDataPath && std::filesystem::path(filePath).is_relative();
+        return inPersistentData ? engine.Directories().PersistentSafety() : engine::WriteSafety::Durable;
     }
 
     // True when the record was written.

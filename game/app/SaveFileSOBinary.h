@@ -21,7 +21,8 @@ protected:
                                                   const T& data) override {
         const std::vector<std::uint8_t> bytes =
             nlohmann::ordered_json::to_cbor(engine::RecordJson::ToJson(engine.Types(), typeid(T), &data));
-        return engine::AtomicFile::Replace(fullPath, std::string(bytes.begin(), bytes.end()));
+        return engine::AtomicFile::Replace(fullPath, std::string(bytes.begin(), bytes.end()),
+                                           this->WriteSafetyOf(engine));
     }
 
     T LoadImplementation(engine::Engine& engine, const std::string& fullPath, const T& fallback) override {

@@ -21,7 +21,8 @@ protected:
     std::optional<std::string> SaveImplementation(engine::Engine& engine, const std::string& fullPath,
                                                   const T& data) override {
         const auto layout = prettyJson ? engine::JsonLayout::Pretty : engine::JsonLayout::Compact;
-        return engine::AtomicFile::Replace(fullPath, engine::RecordJson::ToText(engine.Types(), data, layout));
+        return engine::AtomicFile::Replace(fullPath, engine::RecordJson::ToText(engine.Types(), data, layout),
+                                           this->WriteSafetyOf(engine));
     }
 
     T LoadImplementation(engine::Engine& engine, const std::string& fullPath, const T& fallback) override {

@@ -212,9 +212,12 @@ EHitType Autopilot::WantedColour(const PlayerAirplane& ship, const Surroundings&
     const bool starved = framesWithoutScore_ >= kFramesBeforeHittingBack;
     if (!starved && incoming[0] + incoming[1] > 0) return incoming[1] > incoming[0] ? EHitType::Black : EHitType::White;
     const Surroundings::Sighting* nearest = nullptr;
+    float nearestDistance = 0;
     for (const Surroundings::Sighting& enemy : seen.enemies) {
-        if (!nearest || engine::Length(enemy.position - position) < engine::Length(nearest->position - position))
-            nearest = &enemy;
+        const float distance = engine::Length(enemy.position - position);
+        if (nearest && !(distance < nearestDistance)) continue;
+        nearest = &enemy;
+        nearestDistance = distance;
     }
     return nearest ? Opposite(nearest->colour) : ship.HitType();
 }

@@ -45,21 +45,24 @@ void Surroundings::SpotEnemySide(const engine::Scene& scene, Wanted wanted, Sigh
         const engine::Component& component = *live[inRecord];
         const engine::GameObject& object = component.GetGameObject();
         const engine::Vec2 position = PlanarPosition(object);
-        const T* unit = wanted(position) ? engine::ComponentCast<T>::From(component) : nullptr;
-        if (unit && unit->UnitCamp() == EUnitCamp::Monster && !object.IsBeingDestroyed()) {
-            spotted_.push_back({engine::HierarchyOrder::PlaceOf(component), sight(*unit, position), inRecord});
-        } else {
-            reading.order[passedOver++] = inRecord;
+        if (wanted(position) && !object.IsBeingDestroyed()) {
+            const T* unit = engine::ComponentCast<T>::From(component);
+            if (unit && unit->UnitCamp() == EUnitCamp::Monster) {
+                spotted_.push_back({engine::HierarchyOrder::PlaceOf(component), sight(*unit, position), inRecord});
+                continue;
+            }
         }
+        reading.order[passedOver++] = inRecord;
     }
     engine::HierarchyOrder(engine::SiblingOrder::LastToFirst)
         .Sort(spotted_.begin(), spotted_.end(),
               [](const Spotted& spotted) -> const engine::HierarchyOrder::Place& { return spotted.place; });
-    seen.clear();
-    reading.order.resize(passedOver);
-    for (const Spotted& spotted : spotted_) {
-        seen.push_back(spotted.sighting);
-        reading.order.push_back(spotted.inRecord);
+    const std::size_t count = spotted_.size();
+    seen.resize(count);
+    reading.order.resize(passedOver + count);
+    for (std::size_t index = 0; index < count; ++index) {
+        seen[index] = spotted_[index].sighting;
+        reading.order[passedOver + index] = spotted_[index].inRecord;
     }
 }
 

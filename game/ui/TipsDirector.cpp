@@ -37,9 +37,11 @@ void TipsDirector::OnUpdate() {
     if (showing_.empty() && !held) ShowNext();
 }
 
-// Polled, as each situation is a plain fact of the run that a frame can read.
+// Polled, as each situation is a plain fact of the run that a frame can read; one whose tip
+// is settled is not read.
 void TipsDirector::NoticeSituations() {
     flownFor_ += GetEngine().GetTime().DeltaTime();
+    if (settled_.all()) return;
     if (flownFor_ >= coloursAfterSeconds) {
         Offer("Colours");
         Offer("Switch");
@@ -48,15 +50,20 @@ void TipsDirector::NoticeSituations() {
         if (stats->DestroyedEnemies() > 0) Offer("Drops");
         if (stats->Level() > 0) Offer("LevelUp");
     }
-    if (enemyUpgradeView && enemyUpgradeView->IsActiveInHierarchy()) Offer("Band");
-    if (GetGameObject().GetScene().FirstLive<Boss>()) Offer("Boss");
+    if (!Settled("Band") && enemyUpgradeView && enemyUpgradeView->IsActiveInHierarchy()) Offer("Band");
+    if (!Settled("Boss") && GetGameObject().GetScene().FirstLive<Boss>()) Offer("Boss");
 }
 
 void TipsDirector::Offer(std::string_view tip) {
+    if (Settled(tip)) return;
     GameInstance* gameInstance = GameInstance::IfStarted(GetEngine());
-    if (!gameInstance || !TextOf(tip)) return;
+    if (!gameInstance) return;
     const PlayerSettingsData& settings = gameInstance->Settings();
-    if (!settings.showTips || settings.HasSeenTip(tip) || tip == showing_) return;
+    if (!TextOf(tip) || settings.HasSeenTip(tip)) {
+        settled_.set(IndexOf(tip));
+        return;
+    }
+    if (!settings.showTips || tip == showing_) return;
     if (std::find(waiting_.begin(), waiting_.end(), tip) != waiting_.end()) return;
     waiting_.push_back(tip);
 }
@@ -101,6 +108,10 @@ void TipsDirector::PlaceAwayFromShip() {
 const TipText* TipsDirector::TextOf(std::string_view tip) const {
     const auto found = std::find_if(tips.begin(), tips.end(), [tip](const TipText& entry) { return entry.name == tip; });
     return found != tips.end() ? &*found : nullptr;
+}
+
+std::size_t TipsDirector::IndexOf(std::string_view tip) {
+    return static_cast<std::size_t>(std::find(kTipNames.begin(), kTipNames.end(), tip) - kTipNames.begin());
 }
 
 void TipsDirector::Reflect(engine::TypeBuilder<TipsDirector>& type) {

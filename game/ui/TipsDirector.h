@@ -5,6 +5,8 @@
 #include "game/ui/TipText.h"
 
 #include <array>
+#include <bitset>
+#include <cstddef>
 #include <deque>
 #include <string_view>
 #include <vector>
@@ -56,8 +58,14 @@ private:
     void HoldWorld(bool held);
     void PlaceAwayFromShip();
     const TipText* TextOf(std::string_view tip) const;
+    static std::size_t IndexOf(std::string_view tip);
+    bool Settled(std::string_view tip) const { return settled_.test(IndexOf(tip)); }
 
     std::deque<std::string_view> waiting_;
+    // Tips that will not be offered again while this scene lasts: seen already, or without a
+    // text. Nothing in a run forgets a tip seen (only the menu does, and a run follows), so a
+    // returning player's frames skip the situations altogether.
+    std::bitset<kTipNames.size()> settled_;
     std::string_view showing_;
     double shownFor_ = 0;
     double flownFor_ = 0;

@@ -55,7 +55,7 @@ void UnitBase::SetWorldVelocity(engine::Vec2 velocity) {
 }
 
 void UnitBase::SetForward(engine::Vec2 forwardDirection) {
-    GetTransform().SetRotation(engine::FromToRotation(engine::Vec3::Up(), engine::ToVec3(forwardDirection)));
+    GetTransform().SetRotation(engine::PlanarFromUpRotation(forwardDirection));
 }
 
 void UnitBase::Reflect(engine::TypeBuilder<UnitBase>& type) {

@@ -14,7 +14,7 @@ namespace {
 
 // The rotation about the view axis that takes the up axis onto the direction.
 engine::Quat HeadingAlong(engine::Vec2 direction) {
-    return engine::LookRotation(engine::Vec3::Forward(), engine::ToVec3(engine::Normalized(direction)));
+    return engine::PlanarLookRotation(engine::Normalized(direction));
 }
 
 // How far short of the step a heading must lie for the plain test below to settle that the
@@ -64,7 +64,7 @@ void UnitVelocityTurning::RotateVelocityToward(engine::Vec2 targetPoint, float d
     const engine::Quat towardTarget = HeadingAlong(toTarget);
     const engine::Quat turned = PlainlyWithinStep(velocity, toTarget, step)
                                     ? towardTarget
-                                    : engine::RotateTowards(HeadingAlong(velocity), towardTarget, step);
+                                    : engine::PlanarRotateTowards(HeadingAlong(velocity), towardTarget, step);
     const engine::Vec2 newVelocity = engine::XY(turned * engine::Vec3::Up()) * engine::Length(velocity);
     unit->SetWorldVelocity(newVelocity);
     if (setRotation) unit->SetForward(engine::Normalized(newVelocity));

@@ -101,6 +101,12 @@ TEST_F(CameraTest, MainIsTheFirstActiveEnabledCameraInHierarchyOrder) {
     Camera& expected = child.AddComponent<Camera>();
     NewCamera({}, 5, "Later");
     EXPECT_EQ(Camera::Main(engine.GetScene()), &expected);
+    // The order is the hierarchy's, not the order in which the cameras were switched on.
+    off.SetEnabled(true);
+    EXPECT_EQ(Camera::Main(engine.GetScene()), &off);
+    off.GetGameObject().SetActive(false);
+    hidden.SetActive(true);
+    EXPECT_EQ(Camera::Main(engine.GetScene()), hidden.GetComponent<Camera>());
 }
 
 TEST_F(CameraTest, ApplyScreenSizeReachesInactiveCamerasToo) {

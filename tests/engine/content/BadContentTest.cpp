@@ -72,6 +72,12 @@ const std::vector<BadContent> kBadContent = {
      "templates/T.json",
      "/layer" + Repeated("/0", ContentFiles::kMaxNesting - 1),
      "expected at most 256 levels"},
+    // Closing brackets and quotes within strings close nothing.
+    {"ValueNestedTooDeepAmongStringsOfBrackets",
+     {{"templates/T.json", R"({"name": "T", "layer": )" + Repeated(R"(["]}\"]]", )", 300) + "0" + Repeated("]", 300) + "}"}},
+     "templates/T.json",
+     "/layer" + Repeated("/1", ContentFiles::kMaxNesting - 1),
+     "expected at most 256 levels"},
     {"TimestepTooShortToKeepUp",
      {{"project.json", TimestepSetting("1e-9")}},
      "project.json",

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+// The cases name only the members they set and leave the rest at their defaults, which g++
+// reports for designated initializers too.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace engine {
 namespace {
 

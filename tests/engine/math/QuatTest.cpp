@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 #include "tests/engine/math/MathTestUtil.h"
 
 namespace engine {
@@ -107,6 +114,60 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuatFromTo,
 TEST(Quat, FromToRotationWithZeroVectorIsIdentity) {
     EXPECT_EQ(FromToRotation(Vec3::Zero(), Vec3::Up()), Quat::Identity());
     EXPECT_EQ(FromToRotation(Vec3::Up(), Vec3::Zero()), Quat::Identity());
+}
+
+std::array<std::uint32_t, 4> Bits(Quat q) {
+    return {std::bit_cast<std::uint32_t>(q.x), std::bit_cast<std::uint32_t>(q.y), std::bit_cast<std::uint32_t>(q.z),
+            std::bit_cast<std::uint32_t>(q.w)};
+}
+
+// Directions all round at lengths around one and far from it, the floats next to the axes and
+// to the half turn, signed zeros, subnormals and what is not a number.
+std::vector<Vec2> PlanarDirections() {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    std::vector<Vec2> directions{{0.0f, 0.0f},  {-0.0f, 0.0f}, {0.0f, -0.0f}, {-0.0f, -0.0f}, {0.0f, 1.0f},
+                                 {-0.0f, 1.0f}, {0.0f, -1.0f}, {-0.0f, -1.0f}, {1.0f, 0.0f},  {-1.0f, -0.0f},
+                                 {tiny, 1.0f},  {-tiny, 1.0f}, {tiny, -1.0f}, {1.0f, -tiny},  {-1.0f, tiny},
+                                 {nan, 1.0f},   {1.0f, nan},   {inf, 1.0f},   {1.0f, -inf},   {inf, inf}};
+    for (const float length : {1.0f, 0.70711f, 0.7071f, 1.41421f, 1.4143f, 1e-30f, 37.0f, 1e30f}) {
+        for (int i = 0; i < 7200; ++i) {
+            const Vec2 unit = Rotated({0.0f, 1.0f}, 0.05f * static_cast<float>(i));
+            directions.push_back(unit * length);
+            directions.push_back(Normalized(unit * length));
+        }
+    }
+    for (const float x : {1e-7f, 1e-4f, 0.5f}) {
+        for (const float y : {-1.0f, -0.99999f, 1.0f}) {
+            for (const float sign : {1.0f, -1.0f}) directions.push_back(Normalized(Vec2{sign * x, y}));
+        }
+    }
+    return directions;
+}
+
+TEST(Quat, PlanarRotationsLandOnTheGeneralOnesBits) {
+    for (const Vec2 direction : PlanarDirections()) {
+        EXPECT_EQ(Bits(PlanarLookRotation(direction)), Bits(LookRotation(Vec3::Forward(), ToVec3(direction))))
+            << direction;
+        EXPECT_EQ(Bits(PlanarFromUpRotation(direction)), Bits(FromToRotation(Vec3::Up(), ToVec3(direction))))
+            << direction;
+    }
+}
+
+TEST(Quat, PlanarTurnsLandOnTheGeneralTurnsBits) {
+    const std::vector<Vec2> directions = PlanarDirections();
+    std::vector<Quat> headings{Quat{0.0f, 0.0f, 0.6f, 0.8f}, Quat{-0.0f, -0.0f, -0.6f, 0.8f}, Quat{1e-30f, 0.0f, 0.6f, 0.8f},
+                               Quat{0.0f, 0.0f, 1e-30f, -1.0f}, Quat{0.0f, 0.0f, 0.1f, 0.1f}, Quat{}};
+    for (std::size_t i = 0; i < directions.size(); i += 97) headings.push_back(PlanarLookRotation(directions[i]));
+    for (const Quat from : headings) {
+        for (const Quat to : headings) {
+            for (const float step : {-1.0f, 0.0f, 1e-6f, 3.0f, 45.0f, 180.0f}) {
+                EXPECT_EQ(Bits(PlanarRotateTowards(from, to, step)), Bits(RotateTowards(from, to, step)))
+                    << from << " toward " << to << " by " << step;
+            }
+        }
+    }
 }
 
 TEST(Quat, AngleIgnoresSignAndStaysWithinHalfTurn) {

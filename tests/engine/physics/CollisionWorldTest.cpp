@@ -139,15 +139,18 @@ protected:
                 WorldBox{center, {random.Range(0.2f, 0.8f), random.Range(0.2f, 0.8f)}, random.Range(-kPi, kPi)}};
     }
 
+    enum class InputOrder { Shuffled, ById };
+
     // Present shapes move; some vanish this step and come back on a later one.
-    std::vector<ShapeProxy> NextStep() {
+    std::vector<ShapeProxy> NextStep(InputOrder order = InputOrder::Shuffled) {
         std::vector<ShapeProxy> present;
         for (ShapeProxy& shape : shapes) {
             const Vec2 drift{random.Range(-0.2f, 0.2f), random.Range(-0.2f, 0.2f)};
             std::visit([&](auto& placed) { placed.center += drift; }, shape.shape);
             if (random.Value() < 0.9f) present.push_back(shape);
         }
-        // Input order must not matter.
+        // Input order must not matter; a physics world hands its colliders over by id.
+        if (order == InputOrder::ById) return present;
         for (std::size_t i = present.size(); i > 1; --i) {
             std::swap(present[i - 1], present[static_cast<std::size_t>(random.Range(0, static_cast<int>(i)))]);
         }
@@ -180,19 +183,21 @@ protected:
 };
 
 TEST_F(CollisionWorldAgainstAllPairs, ReportsExactlyThePairsThatBeganAndEnded) {
-    CollisionWorld world;
-    IdPairs before;
-    std::size_t eventCount = 0;
-    for (int step = 0; step < 40; ++step) {
-        const std::vector<ShapeProxy> present = NextStep();
-        world.Step(present, layers);
-        const IdPairs now = AllTouchingPairs(present);
-        ASSERT_EQ(PairsOf(world.Began()), Without(now, before)) << "step " << step;
-        ASSERT_EQ(PairsOf(world.Ended()), Without(before, now)) << "step " << step;
-        eventCount += world.Began().size() + world.Ended().size();
-        before = now;
+    for (const InputOrder order : {InputOrder::Shuffled, InputOrder::ById}) {
+        CollisionWorld world;
+        IdPairs before;
+        std::size_t eventCount = 0;
+        for (int step = 0; step < 40; ++step) {
+            const std::vector<ShapeProxy> present = NextStep(order);
+            world.Step(present, layers);
+            const IdPairs now = AllTouchingPairs(present);
+            ASSERT_EQ(PairsOf(world.Began()), Without(now, before)) << "step " << step;
+            ASSERT_EQ(PairsOf(world.Ended()), Without(before, now)) << "step " << step;
+            eventCount += world.Began().size() + world.Ended().size();
+            before = now;
+        }
+        EXPECT_GT(eventCount, 1000u);
     }
-    EXPECT_GT(eventCount, 1000u);
 }
 
 TEST_F(CollisionWorldAgainstAllPairs, BeganManifoldsMatchTheNarrowphaseWithALowerIdFirst) {

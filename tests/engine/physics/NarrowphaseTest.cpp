@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/math/MathConstants.h"
+#include "engine/physics/BoxFrame.h"
 
 namespace engine {
 namespace {
@@ -178,6 +179,33 @@ TEST(BoxBoxTouch, CollideReportsAPointWheneverOverlapsSaysTheyTouch) {
         ASSERT_EQ(Collide(resting, floor).pointCount > 0, overlaps) << "angle " << angle;
     }
     EXPECT_GT(touching, 100);
+}
+
+// The overlap test takes the gap along each axis of the box and Collide the nearest point in it;
+// circles crossing the surface of a turned box on every side and corner, in steps of a few units
+// in the last place, must find the two agreeing on every one.
+TEST(CircleBoxTouch, CollideReportsAPointWheneverOverlapsSaysTheyTouch) {
+    const WorldBox box{{0.3f, -0.2f}, {0.8f, 0.45f}, 0.6f};
+    const BoxFrame frame = FrameOf(box);
+    const float radius = 0.25f;
+    int touching = 0;
+    int apart = 0;
+    for (const Vec2 local :
+         {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}, Vec2{1, 1}, Vec2{-1, -1}, Vec2{0.3f, 1}}) {
+        const Vec2 surface{local.x * box.halfExtents.x, local.y * box.halfExtents.y};
+        const Vec2 outward = Normalized(local);
+        for (int step = -40; step <= 40; ++step) {
+            const float reach = radius * (1.0f + 1e-7f * static_cast<float>(step));
+            const WorldCircle circle{frame.center + surface.x * frame.axisX + surface.y * frame.axisY +
+                                         reach * (outward.x * frame.axisX + outward.y * frame.axisY),
+                                     radius};
+            const bool overlaps = Overlaps(circle, box);
+            (overlaps ? touching : apart) += 1;
+            ASSERT_EQ(Collide(circle, box).pointCount > 0, overlaps) << local.x << " " << local.y << " " << step;
+        }
+    }
+    EXPECT_GT(touching, 100);
+    EXPECT_GT(apart, 100);
 }
 
 TEST(ShapeDispatch, OrdersTheNormalByArgumentWhicheverKindComesFirst) {

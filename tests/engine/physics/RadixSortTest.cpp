@@ -65,6 +65,20 @@ TEST(RadixSort, SortsPartOfABufferInPlaceLikeAStableSort) {
     }
 }
 
+TEST(CountingSort, OrdersSmallKeysAndKeepsTheInputOrderOfEqualOnes) {
+    std::vector<Item> items;
+    for (int i = 0; i < 300; ++i) items.push_back({static_cast<float>((i * 11) % 40), i});
+    std::vector<Item> expected = items;
+    std::stable_sort(expected.begin(), expected.end(), [](const Item& a, const Item& b) { return a.value < b.value; });
+    std::vector<Item> scratch;
+    std::vector<std::uint32_t> offsets;
+    // The largest key, 39, sits at the top of the range.
+    CountingSortByKey(items, scratch, offsets, 40,
+                      [](const Item& item) { return static_cast<std::size_t>(item.value); });
+    ASSERT_EQ(items.size(), expected.size());
+    for (std::size_t i = 0; i < items.size(); ++i) ASSERT_EQ(items[i].order, expected[i].order) << i;
+}
+
 TEST(RadixSort, LeavesEmptyInputAlone) {
     std::vector<Item> items;
     std::vector<Item> scratch;

@@ -25,11 +25,13 @@ protected:
 };
 
 TEST_F(AtomicFileTest, CreatesMissingDirectoriesAndLeavesNoTemporaryFileBehind) {
-    const auto path = root / "deep" / "er" / "save.json";
-    EXPECT_EQ(AtomicFile::Replace(path, "first"), std::nullopt);
-    EXPECT_EQ(AtomicFile::Replace(path, "second"), std::nullopt);
-    EXPECT_EQ(AtomicFile::Read(path), "second");
-    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TemporaryPath(path)));
+    for (const WriteSafety safety : {WriteSafety::Durable, WriteSafety::ProcessOnly}) {
+        const auto path = root / (safety == WriteSafety::Durable ? "durable" : "process") / "er" / "save.json";
+        EXPECT_EQ(AtomicFile::Replace(path, "first", safety), std::nullopt);
+        EXPECT_EQ(AtomicFile::Replace(path, "second", safety), std::nullopt);
+        EXPECT_EQ(AtomicFile::Read(path), "second");
+        EXPECT_FALSE(std::filesystem::exists(AtomicFile::TemporaryPath(path)));
+    }
 }
 
 TEST_F(AtomicFileTest, ACrashBeforeTheRenameLeavesTheOldContentWhole) {

@@ -125,6 +125,41 @@ TEST_F(PlayerSaveTest, TheRootDependsOnThePathTypeAndARootedPathWins) {
     }
 }
 
+// A headless run's throwaway directory spares its saves the flush to the disk; a file anywhere
+// else is flushed all the same.
+TEST_F(PlayerSaveTest, OnlyAFileInThePersistentDataTakesItsDirectorysWriteSafety) {
+    struct Case {
+        SaveFilePathType type;
+        std::string filePath;
+        engine::WriteSafety expected;
+    };
+    const Case cases[] = {
+        {SaveFilePathType::UnderPersistentDataPath, "a/save.json", engine::WriteSafety::ProcessOnly},
+        {SaveFilePathType::UnderPersistentDataPath, "/srv/save.json", engine::WriteSafety::Durable},
+        {SaveFilePathType::UnderDataPath, "save.json", engine::WriteSafety::Durable},
+        {SaveFilePathType::UnderTemporaryCachePath, "save.json", engine::WriteSafety::Durable},
+        {SaveFilePathType::Absolute, "/srv/save.json", engine::WriteSafety::Durable},
+    };
+    const engine::AppDirectories& kept = Engine().Directories();
+    for (const Case& c : cases) {
+        save.pathType = c.type;
+        save.filePath = c.filePath;
+        EXPECT_EQ(save.WriteSafetyOf(Engine()), engine::WriteSafety::Durable) << c.filePath;
+    }
+    Engine().SetDirectories(engine::AppDirectories(kept.PersistentData(), kept.ApplicationData(), kept.TemporaryCache(),
+                                                   engine::WriteSafety::ProcessOnly));
+    for (const Case& c : cases) {
+        save.pathType = c.type;
+        save.filePath = c.filePath;
+        EXPECT_EQ(save.WriteSafetyOf(Engine()), c.expected) << c.filePath;
+    }
+    save.pathType = SaveFilePathType::UnderPersistentDataPath;
+    save.filePath = "player-save.json";
+    ASSERT_TRUE(save.Save(Engine()));
+    EXPECT_TRUE(std::filesystem::exists(Path()));
+    EXPECT_FALSE(std::filesystem::exists(engine::AtomicFile::TemporaryPath(Path())));
+}
+
 TEST_F(PlayerSaveTest, ContentMayOnlyPlaceTheFileInsideItsDirectoryAndMustNameAFile) {
     struct Case {
         SaveFilePathType type;

@@ -103,5 +103,19 @@ TEST_F(TipsTest, TipsSwitchedOffShowNothingAndAnAutopilotPlayerHasSeenEveryTip) 
     EXPECT_EQ(Tips().Showing(), "");
 }
 
+// Tips switched off for a while are not thereby done with: switched on again in the run, the
+// next situation met still shows its tip.
+TEST_F(TipsTest, TipsSwitchedOnAgainInARunShowTheSituationsNotYetSeen) {
+    OpenRun();
+    GameInstance::IfStarted(game.engine)->Settings().showTips = false;
+    game.RunFrames(static_cast<int>(Tips().showSeconds * 60) + 2, kDisplayFrame);
+    ASSERT_EQ(Tips().Showing(), "");
+    game.RunFrames(static_cast<int>(Tips().coloursAfterSeconds * 60), kDisplayFrame);
+    EXPECT_EQ(Tips().Showing(), "") << "tips off show nothing";
+    GameInstance::IfStarted(game.engine)->Settings().showTips = true;
+    game.RunFrames(2, kDisplayFrame);
+    EXPECT_EQ(Tips().Showing(), "Colours");
+}
+
 }  // namespace
 }  // namespace game::test

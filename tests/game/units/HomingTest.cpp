@@ -137,7 +137,8 @@ TEST_F(HomingTest, StandingUnitStaysStandingAndZeroTurnSpeedFliesStraight) {
 }
 
 // The turn as it was first written, in quaternions all the way; the turning may take shortcuts
-// but must land on the very same floats, near the step's edge and far from it alike.
+// but must land on the very same floats, near the step's edge and far from it alike, and so must
+// the facing it gives the unit.
 TEST_F(HomingTest, TurnsToTheBitAsTheQuaternionTurnDoes) {
     auto heading = [](engine::Vec2 direction) {
         return engine::LookRotation(engine::Vec3::Forward(), engine::ToVec3(engine::Normalized(direction)));
@@ -188,6 +189,11 @@ TEST_F(HomingTest, TurnsToTheBitAsTheQuaternionTurnDoes) {
         const engine::Quat turned = engine::RotateTowards(heading(turn.velocity), heading(turn.target), turnedBy);
         const engine::Vec2 expected = engine::XY(turned * engine::Vec3::Up()) * engine::Length(turn.velocity);
         EXPECT_EQ(bits(VelocityOf(*turn.turning)), bits(expected)) << turn.velocity << " toward " << turn.target;
+        const engine::Quat facing = engine::FromToRotation(engine::Vec3::Up(), engine::ToVec3(engine::Normalized(expected)));
+        const engine::Quat faced = turn.turning->GetTransform().Rotation();
+        EXPECT_EQ((std::array{bits({faced.x, faced.y}), bits({faced.z, faced.w})}),
+                  (std::array{bits({facing.x, facing.y}), bits({facing.z, facing.w})}))
+            << turn.velocity << " toward " << turn.target;
     }
 }
 
