@@ -118,7 +118,8 @@ const char* DesktopUsageText() {
            "  Controls: drag with the left mouse button or a finger to steer; Space, the right\n"
            "  button or a second finger switches colour; arrow keys or WASD steer too. A gamepad\n"
            "  steers with the left stick and switches with A. Arrow keys or the d-pad move\n"
-           "  the focus between buttons, Enter or A presses; Escape quits.\n";
+           "  the focus between buttons, Enter or A presses; M mutes; Escape or the gamepad's\n"
+           "  Start pauses.\n";
 }
 
 }  // namespace desktop
