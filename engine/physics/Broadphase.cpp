@@ -105,7 +105,7 @@ void Broadphase::PairWithThoseStartingBelowTop(std::uint32_t entry, std::uint32_
         if (bottoms_[other] > top) break;
         *out = kEntryFirst ? CandidatePair{proxyIndex, proxyIndices_[other]}
                            : CandidatePair{proxyIndices_[other], proxyIndex};
-        out += static_cast<int>((left <= rights_[other]) & (lefts_[other] <= right));
+        out += static_cast<int>(left <= rights_[other]) & static_cast<int>(lefts_[other] <= right);
     }
     candidateCount_ = static_cast<std::size_t>(out - candidates_.data());
 }

@@ -47,8 +47,8 @@ inline bool CentreIsPosition(Vec2 offset, Vec2 position, Quat rotation, Vec2 sca
     const unsigned ordinaryRotation = rotationMagnitude <= kOrdinaryBits;
     const unsigned finiteScale = LargerMagnitude(scale.x, scale.y) < kInfinityBits;
     const unsigned finitePosition = LargerMagnitude(position.x, position.y) < kInfinityBits;
-    const unsigned noMinusZero = (BitCast<std::uint32_t>(position.x) != kMinusZeroBits) &
-                                 (BitCast<std::uint32_t>(position.y) != kMinusZeroBits);
+    const unsigned noMinusZero = static_cast<unsigned>(BitCast<std::uint32_t>(position.x) != kMinusZeroBits) &
+                                 static_cast<unsigned>(BitCast<std::uint32_t>(position.y) != kMinusZeroBits);
     return (zeroOffset & ordinaryRotation & finiteScale & finitePosition & noMinusZero) != 0u;
 }
 

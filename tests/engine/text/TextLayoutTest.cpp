@@ -107,7 +107,7 @@ TEST(TextLayoutTest, TheAlignmentPlacesTheBlockOfLinesInTheBox) {
 }
 
 TEST(TextLayoutTest, BrokenUtf8IsLaidOutWithoutReadingPastTheText) {
-    for (const std::string text : {std::string("\xC3"), std::string("ab\xE2\x82"), std::string("\xFF\xFE x")}) {
+    for (const std::string& text : {std::string("\xC3"), std::string("ab\xE2\x82"), std::string("\xFF\xFE x")}) {
         const TextLayout::Result laidOut = Arrange(text, 20, {5, 1000});
         for (const TextLine& line : laidOut.lines) EXPECT_LE(line.start + line.length, text.size());
     }

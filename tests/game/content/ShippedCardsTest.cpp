@@ -39,7 +39,8 @@ protected:
         std::set<std::string> kinds;
         for (const WeightPrefabPair& entry : Generator(generator)->prefabsPool) {
             for (const auto& modifier : entry.prefab->GetComponent<UpgradeObject>()->upgrades) {
-                kinds.insert(game.engine.Types().Find(typeid(*modifier))->name);
+                const auto& upgrade = *modifier;
+                kinds.insert(game.engine.Types().Find(typeid(upgrade))->name);
             }
         }
         return kinds;
